@@ -1,0 +1,27 @@
+#pragma once
+// The persistent data folder and whole-file text I/O. Writes are atomic.
+#include <optional>
+#include <string>
+
+namespace eng::files {
+
+// $KR_DATA_DIR, else the folder set by setDataDir (the --userdir flag), else
+// $XDG_DATA_HOME/<org>/<game>/, else ~/.local/share/<org>/<game>/. Created on demand.
+std::string dataDir();
+void setDataDir(const std::string& dir);
+
+// A name from data is confined to its folder: "..", separators or absolute paths are refused.
+bool isSafeName(const std::string& name);
+// dataDir()/name when the name is safe, else empty.
+std::string dataPath(const std::string& name);
+
+std::optional<std::string> readText(const std::string& path);
+// Temporary file, flush, fsync, rename, fsync of the folder. A failed write
+// leaves the old file whole and returns false.
+bool writeTextAtomic(const std::string& path, const std::string& text);
+bool exists(const std::string& path);
+bool makeDirs(const std::string& path);
+// Moves a damaged file aside (path + ".corrupt-<stamp>") and returns the new name.
+std::string moveAside(const std::string& path);
+
+} // namespace eng::files

@@ -1,0 +1,146 @@
+#include "platform/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Ui.h"
+#include "platform/World.h"
+
+namespace eng {
+
+float evaluateEase(Ease e, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    constexpr float kPi = 3.14159265358979f;
+    constexpr float c1 = 1.70158f, c2 = c1 * 1.525f, c3 = c1 + 1;
+    auto outBounce = [](float x) {
+        const float n1 = 7.5625f, d1 = 2.75f;
+        if (x < 1 / d1) return n1 * x * x;
+        if (x < 2 / d1) { x -= 1.5f / d1; return n1 * x * x + 0.75f; }
+        if (x < 2.5f / d1) { x -= 2.25f / d1; return n1 * x * x + 0.9375f; }
+        x -= 2.625f / d1;
+        return n1 * x * x + 0.984375f;
+    };
+    switch (e) {
+    case Ease::Linear: return t;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+    case Ease::InCubic: return t * t * t;
+    case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
+    case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine: return std::sin(t * kPi / 2);
+    case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
+    case Ease::InBack: return c3 * t * t * t - c1 * t * t;
+    case Ease::OutBack: return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
+    case Ease::InOutBack:
+        return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((c2 + 1) * 2 * t - c2)) / 2
+                        : (std::pow(2 * t - 2, 2.0f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
+    case Ease::OutBounce: return outBounce(t);
+    case Ease::InBounce: return 1 - outBounce(1 - t);
+    case Ease::OutElastic: {
+        if (t == 0 || t == 1) return t;
+        const float c4 = (2 * kPi) / 3;
+        return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * c4) + 1;
+    }
+    }
+    return t;
+}
+
+namespace tween {
+namespace {
+Tween make(const Base* target, TweenKind kind, double duration, std::function<void(float)> apply) {
+    auto st = std::make_shared<TweenState>();
+    st->target = target;
+    st->targetLife = target ? target->life() : nullptr;
+    st->kind = kind;
+    st->duration = duration;
+    st->apply = std::move(apply);
+    if (!target || !target->isAlive()) { st->done = true; return Tween(st); }
+    // A zero-length tween takes effect at once and completes at the next step.
+    if (duration <= 0 && st->apply) st->apply(1.0f);
+    world().addTween(st);
+    return Tween(st);
+}
+
+void forTarget(const Base* target, const std::function<void(TweenState&)>& fn) {
+    for (auto* list : {&world().tweens(), &world().newTweens()})
+        for (auto& t : *list) if (!t->done && t->target == target) fn(*t);
+}
+} // namespace
+
+Tween moveTo(Object* o, Vec3 to, double d) {
+    if (!o) return {};
+    // A new move replaces a running one, without its completion.
+    forTarget(o, [](TweenState& t) { if (t.kind == TweenKind::Move) t.done = true; });
+    Vec3 from = o->position();
+    return make(o, TweenKind::Move, d, [o, from, to](float k) { o->setPosition(lerp(from, to, k)); });
+}
+
+Tween moveLocalTo(Object* o, Vec3 to, double d) {
+    if (!o) return {};
+    forTarget(o, [](TweenState& t) { if (t.kind == TweenKind::Move) t.done = true; });
+    Vec3 from = o->localPosition();
+    return make(o, TweenKind::Move, d, [o, from, to](float k) { o->setLocalPosition(lerp(from, to, k)); });
+}
+
+Tween scaleTo(Object* o, Vec3 to, double d) {
+    if (!o) return {};
+    Vec3 from = o->localScale();
+    return make(o, TweenKind::Scale, d, [o, from, to](float k) { o->setLocalScale(lerp(from, to, k)); });
+}
+
+Tween scaleTo(Object* o, float to, double d) { return scaleTo(o, Vec3{to, to, to}, d); }
+
+Tween rotateTo(Object* o, float z, double d) {
+    if (!o) return {};
+    float from = o->rotationZ();
+    float delta = normalizeAngle(z) - from;
+    if (delta > 180) delta -= 360;
+    if (delta < -180) delta += 360;
+    return make(o, TweenKind::Rotate, d, [o, from, delta](float k) { o->setRotationZ(from + delta * k); });
+}
+
+Tween fadeTo(Graphic* g, float a, double d) {
+    if (!g) return {};
+    float from = g->color.a;
+    return make(g, TweenKind::Fade, d, [g, from, a](float k) { g->color.a = lerp(from, a, k); });
+}
+
+Tween colorTo(Graphic* g, Color c, double d) {
+    if (!g) return {};
+    Color from = g->color;
+    return make(g, TweenKind::Color, d, [g, from, c](float k) { g->color = lerp(from, c, k); });
+}
+
+Tween fillTo(Image* img, float amount, double d) {
+    if (!img) return {};
+    float from = img->fillAmount;
+    return make(img, TweenKind::Fill, d, [img, from, amount](float k) { img->fillAmount = lerp(from, amount, k); });
+}
+
+Tween value(const Base* owner, float from, float to, double d, std::function<void(float)> set) {
+    return make(owner, TweenKind::Value, d, [from, to, set = std::move(set)](float k) { if (set) set(lerp(from, to, k)); });
+}
+
+Tween timer(const Base* owner, double d) { return make(owner, TweenKind::Timer, d, nullptr); }
+
+void kill(const Base* target, bool completeValues) {
+    forTarget(target, [completeValues](TweenState& t) {
+        if (completeValues && t.apply) t.apply(1.0f);
+        t.done = true;
+    });
+}
+void complete(const Base* target) { kill(target, true); }
+void pause(const Base* target) { forTarget(target, [](TweenState& t) { t.paused = true; }); }
+void resume(const Base* target) { forTarget(target, [](TweenState& t) { t.paused = false; }); }
+void killAll() {
+    for (auto* list : {&world().tweens(), &world().newTweens()}) for (auto& t : *list) t->done = true;
+}
+int activeCount() {
+    int n = 0;
+    for (auto* list : {&world().tweens(), &world().newTweens()}) for (auto& t : *list) n += !t->done;
+    return n;
+}
+} // namespace tween
+} // namespace eng

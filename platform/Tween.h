@@ -1,0 +1,80 @@
+#pragma once
+// Tweens: move, scale, rotate, fade, colour, fill and plain floats, with easing,
+// delay and a completion callback that runs exactly once and never after the
+// target is gone. A new move on an object replaces its running move; other kinds
+// stack. A zero-length tween applies its end value at once and completes at the
+// next tween step.
+#include <functional>
+#include <memory>
+
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+namespace eng {
+
+class Object;
+class Graphic;
+class Image;
+
+enum class Ease {
+    Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+    InSine, OutSine, InOutSine, InBack, OutBack, InOutBack, OutBounce, InBounce, OutElastic
+};
+// Pure function of normalised time t in [0, 1].
+float evaluateEase(Ease e, float t);
+constexpr Ease kDefaultEase = Ease::OutQuad;
+
+enum class TweenKind { Move, Scale, Rotate, Fade, Color, Fill, Value, Timer };
+
+struct TweenState {
+    std::shared_ptr<Life> targetLife;
+    const Base* target = nullptr;
+    TweenKind kind = TweenKind::Value;
+    double duration = 0, delay = 0, elapsed = 0;
+    Ease ease = kDefaultEase;
+    bool unscaled = false, paused = false, done = false, started = false;
+    unsigned long long createdFrame = 0;
+    std::function<void(float)> apply;      // eased progress 0..1
+    std::function<void()> onComplete;
+    bool targetAlive() const { return targetLife && targetLife->alive; }
+};
+
+class Tween {
+public:
+    Tween() = default;
+    explicit Tween(std::shared_ptr<TweenState> s) : s_(std::move(s)) {}
+    Tween& setEase(Ease e) { if (s_) s_->ease = e; return *this; }
+    Tween& setDelay(double d) { if (s_) s_->delay = d; return *this; }
+    Tween& setUnscaled(bool u = true) { if (s_) s_->unscaled = u; return *this; }
+    Tween& onComplete(std::function<void()> fn) { if (s_) s_->onComplete = std::move(fn); return *this; }
+    void kill() { if (s_) s_->done = true; }
+    bool isActive() const { return s_ && !s_->done; }
+private:
+    std::shared_ptr<TweenState> s_;
+};
+
+namespace tween {
+Tween moveTo(Object* o, Vec3 worldTarget, double duration);
+Tween moveLocalTo(Object* o, Vec3 localTarget, double duration);
+Tween scaleTo(Object* o, Vec3 target, double duration);
+Tween scaleTo(Object* o, float target, double duration);
+Tween rotateTo(Object* o, float zDegrees, double duration); // shortest way
+Tween fadeTo(Graphic* g, float alpha, double duration);
+Tween colorTo(Graphic* g, Color c, double duration);
+Tween fillTo(Image* img, float amount, double duration);
+// A float from `from` to `to`, written through `set`; ends with `owner`.
+Tween value(const Base* owner, float from, float to, double duration, std::function<void(float)> set);
+// Nothing but time; its completion is the point.
+Tween timer(const Base* owner, double duration);
+
+// End every tween of the target without completions; values stay, or jump to
+// their end values with `complete`.
+void kill(const Base* target, bool complete = false);
+void complete(const Base* target);
+void pause(const Base* target);
+void resume(const Base* target);
+void killAll();
+int activeCount();
+} // namespace tween
+
+} // namespace eng

@@ -1,0 +1,744 @@
+#include "platform/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/Log.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+
+namespace eng {
+
+World& world() {
+    static World w;
+    return w;
+}
+
+World::World() { reset(); }
+World::~World() = default;
+
+void World::reset() {
+    // Kill everything first so no hook sees a half-freed world.
+    if (sceneRoot_) { for (auto& c : sceneRoot_->children_) killSubtree(c.get()); }
+    if (persistentRoot_) { for (auto& c : persistentRoot_->children_) killSubtree(c.get()); }
+    tweens_.clear();
+    newTweens_.clear();
+    waiting_.clear();
+    newWaiters_.clear();
+    for (auto& r : allRoutines_) r->destroyFrame();
+    allRoutines_.clear();
+    invokes_.clear();
+    graveyard_.clear();
+    deadComponents_.clear();
+    pendingAwake_.clear();
+    pendingStart_.clear();
+    sceneRoot_ = std::make_unique<Object>("<scene>");
+    persistentRoot_ = std::make_unique<Object>("<persistent>");
+    persistentRoot_->persistent_ = true;
+    buildDepth_ = 0;
+    priorities_.clear();
+    scenes_.clear();
+    activeScene_.clear();
+    pendingScene_.reset();
+    asyncLoad_.reset();
+    time_ = GameTime{};
+    zeroNextDelta_ = false;
+    renderer_ = nullptr;
+    commit_ = nullptr;
+    taps_.clear();
+    backQueued_ = backDown_ = backHeld_ = false;
+    quitRequested_ = false;
+    {
+        std::lock_guard<std::mutex> lk(queueMutex_);
+        queue_.clear();
+    }
+}
+
+void World::runHook(Component* c, const char* what, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        log::error(what, " of ", c && c->gameObject() ? c->gameObject()->name : std::string("?"), " threw: ", e.what());
+    } catch (...) {
+        log::error(what, " threw an unknown exception");
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+Object* World::createObject(const std::string& name, Object* parent) {
+    if (!parent) parent = sceneRoot_.get();
+    auto o = std::make_unique<Object>(name);
+    Object* raw = o.get();
+    raw->parent_ = parent;
+    raw->persistent_ = parent->persistent_;
+    raw->activeInHierarchy_ = parent->activeInHierarchy_;
+    parent->children_.push_back(std::move(o));
+    return raw;
+}
+
+int World::priorityOf(const Component& c) const {
+    auto it = priorities_.find(std::type_index(typeid(c)));
+    return it == priorities_.end() ? 0 : it->second;
+}
+
+void World::onComponentCreated(Component* c) {
+    c->priority_ = priorityOf(*c);
+    pendingStart_.push_back(Ref<Component>(c));
+    if (building()) {
+        pendingAwake_.push_back(Ref<Component>(c));
+        return;
+    }
+    c->awoken_ = true;
+    runHook(c, "awake", [&] { c->awake(); });
+    if (c->isAlive() && c->gameObject()) syncActivation(c->gameObject());
+}
+
+void World::beginBuild() { ++buildDepth_; }
+
+void World::endBuild() {
+    if (buildDepth_ == 0) return;
+    if (--buildDepth_ > 0) return;
+    auto list = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    std::vector<Component*> comps;
+    for (auto& r : list) if (r) comps.push_back(r.get());
+    // Hierarchy order, then priority.
+    std::vector<Component*> ordered;
+    forEachObject([&](Object* o) {
+        for (auto& c : o->components_)
+            if (std::find(comps.begin(), comps.end(), c.get()) != comps.end()) ordered.push_back(c.get());
+    }, true);
+    std::stable_sort(ordered.begin(), ordered.end(), [](Component* a, Component* b) { return a->priority_ < b->priority_; });
+    std::vector<Ref<Component>> refs(ordered.begin(), ordered.end());
+    for (auto& r : refs) {
+        Component* c = r.get();
+        if (!c || c->awoken_) continue;
+        c->awoken_ = true;
+        runHook(c, "awake", [&] { c->awake(); });
+    }
+    std::vector<Object*> tops;
+    for (auto& r : refs) if (r && r->gameObject()) {
+        Object* o = r->gameObject();
+        if (std::find(tops.begin(), tops.end(), o) == tops.end()) tops.push_back(o);
+    }
+    for (auto* o : tops) if (o->isAlive() && !o->dead_) syncActivation(o);
+}
+
+void World::syncActivation(Object* o) {
+    if (!o || o->dead_) return;
+    bool parentActive = o->parent_ ? o->parent_->activeInHierarchy_ : true;
+    o->refreshActive(parentActive);
+    if (building()) return;
+    // Deliver enable/disable where the state changed, in hierarchy order.
+    std::vector<Ref<Component>> todo;
+    std::function<void(Object*)> walk = [&](Object* x) {
+        for (auto& c : x->components_) if (!c->destroyed_) todo.emplace_back(c.get());
+        for (auto& ch : x->children_) walk(ch.get());
+    };
+    walk(o);
+    for (auto& r : todo) {
+        Component* c = r.get();
+        if (!c || !c->awoken_ || !c->owner_) continue;
+        bool should = c->owner_->activeInHierarchy();
+        if (should && !c->enableDelivered_) {
+            c->enableDelivered_ = true;
+            runHook(c, "onEnable", [&] { c->onEnable(); });
+        } else if (!should && c->enableDelivered_) {
+            c->enableDelivered_ = false;
+            c->stopAllCoroutines();  // hiding ends routines; delayed calls survive
+            runHook(c, "onDisable", [&] { c->onDisable(); });
+        }
+    }
+}
+
+void World::killSubtree(Object* o) {
+    // Hide pass first, then destroy hooks, then everything reads dead.
+    std::vector<Ref<Component>> all;
+    std::function<void(Object*)> walk = [&](Object* x) {
+        for (auto& c : x->components_) if (!c->destroyed_) all.emplace_back(c.get());
+        for (auto& ch : x->children_) walk(ch.get());
+    };
+    walk(o);
+    for (auto& r : all) {
+        Component* c = r.get();
+        if (c && c->enableDelivered_) {
+            c->enableDelivered_ = false;
+            c->stopAllCoroutines();
+            runHook(c, "onDisable", [&] { c->onDisable(); });
+        }
+    }
+    for (auto& r : all) {
+        Component* c = r.get();
+        if (c && !c->destroyed_) {
+            c->destroyed_ = true;
+            c->stopAllCoroutines();
+            if (c->awoken_) runHook(c, "onDestroy", [&] { c->onDestroy(); });
+        }
+    }
+    std::function<void(Object*)> mark = [&](Object* x) {
+        x->dead_ = true;
+        x->markDead();
+        for (auto& c : x->components_) { c->destroyed_ = true; c->stopAllCoroutines(); c->markDead(); }
+        for (auto& ch : x->children_) mark(ch.get());
+    };
+    mark(o);
+}
+
+void World::destroy(Object* o) {
+    if (!o || o->dead_ || o == sceneRoot_.get() || o == persistentRoot_.get()) return;
+    killSubtree(o);
+    // Detach at once so counts and clones never see the dead.
+    if (Object* p = o->parent_) {
+        auto& s = p->children_;
+        for (auto it = s.begin(); it != s.end(); ++it)
+            if (it->get() == o) { graveyard_.push_back(std::move(*it)); s.erase(it); break; }
+    }
+}
+
+void World::destroy(Component* c) {
+    if (!c || c->destroyed_) return;
+    if (c->enableDelivered_) {
+        c->enableDelivered_ = false;
+        c->stopAllCoroutines();
+        runHook(c, "onDisable", [&] { c->onDisable(); });
+    }
+    c->destroyed_ = true;
+    c->stopAllCoroutines();
+    if (c->awoken_) runHook(c, "onDestroy", [&] { c->onDestroy(); });
+    c->markDead();
+    if (Object* o = c->owner_) {
+        auto& v = o->components_;
+        for (auto it = v.begin(); it != v.end(); ++it)
+            if (it->get() == c) { deadComponents_.push_back(std::move(*it)); v.erase(it); break; }
+    }
+}
+
+void World::dontDestroyOnLoad(Object* o) {
+    if (!o || o->dead_) return;
+    if (o->parent_ != persistentRoot_.get()) o->setParent(persistentRoot_.get(), true);
+    std::function<void(Object*)> mark = [&](Object* x) {
+        x->persistent_ = true;
+        for (auto& c : x->children_) mark(c.get());
+    };
+    mark(o);
+}
+
+Object* World::find(const std::string& name) const {
+    Object* found = nullptr;
+    forEachObject([&](Object* o) { if (!found && o->name == name) found = o; });
+    return found;
+}
+
+void World::forEachObject(const std::function<void(Object*)>& fn, bool includeInactive) const {
+    std::function<void(Object*)> walk = [&](Object* o) {
+        if (!includeInactive && !o->activeInHierarchy()) return;
+        fn(o);
+        for (size_t i = 0; i < o->children_.size(); ++i) walk(o->children_[i].get());
+    };
+    for (auto* r : roots()) for (size_t i = 0; i < r->children_.size(); ++i) walk(r->children_[i].get());
+}
+
+// ---------------------------------------------------------------- cloning
+
+namespace {
+struct CloneMap {
+    std::vector<std::pair<const Life*, Base*>> pairs;
+    Base* find(const Life* l) const {
+        for (auto& p : pairs) if (p.first == l) return p.second;
+        return nullptr;
+    }
+};
+} // namespace
+
+std::unique_ptr<Object> World::copyTree(const Object* src, std::vector<std::pair<const Life*, Base*>>& pairs,
+                                        std::vector<Component*>& made) {
+    auto o = std::make_unique<Object>(src->name);
+    o->tag = src->tag;
+    o->localPos_ = src->localPos_;
+    o->localScale_ = src->localScale_;
+    o->rotZ_ = src->rotZ_;
+    o->size_ = src->size_;
+    o->pivot_ = src->pivot_;
+    o->activeSelf_ = src->activeSelf_;
+    pairs.push_back({src->life().get(), o.get()});
+    for (auto& c : src->components_) {
+        if (c->destroyed_) continue;
+        auto copy = c->cloneComponent();
+        copy->owner_ = o.get();
+        pairs.push_back({c->life().get(), copy.get()});
+        made.push_back(copy.get());
+        o->components_.push_back(std::move(copy));
+    }
+    for (auto& ch : src->children_) {
+        if (ch->dead_) continue;
+        auto kid = copyTree(ch.get(), pairs, made);
+        kid->parent_ = o.get();
+        o->children_.push_back(std::move(kid));
+    }
+    return o;
+}
+
+Object* World::instantiate(const Object* tmpl, Object* parent, Vec3 worldPos) {
+    Object* o = instantiate(tmpl, parent);
+    if (o) { o->setRotationZ(0); o->setPosition(worldPos); }
+    return o;
+}
+
+Object* World::instantiate(const Object* tmpl, Object* parent) {
+    if (!tmpl || tmpl->isDestroyed()) { log::warn("instantiate of a destroyed object"); return nullptr; }
+    if (!parent) parent = sceneRoot_.get();
+    detail::CloneContext ctx;
+    std::function<void(const Object*)> gather = [&](const Object* x) {
+        ctx.inside.push_back(x->life().get());
+        for (auto& c : x->components()) ctx.inside.push_back(c->life().get());
+        for (auto& ch : x->children()) gather(ch.get());
+    };
+    gather(tmpl);
+    CloneMap map;
+    std::vector<Component*> made;
+    auto* prev = detail::currentClone();
+    detail::currentClone() = &ctx;
+    std::unique_ptr<Object> copy;
+    try {
+        copy = copyTree(tmpl, map.pairs, made);
+    } catch (...) {
+        detail::currentClone() = prev;
+        throw;
+    }
+    detail::currentClone() = prev;
+    for (auto& f : ctx.fixups) f.apply(f.ref, map.find(f.from));
+
+    Object* raw = copy.get();
+    raw->parent_ = parent;
+    std::function<void(Object*, bool)> persist = [&](Object* x, bool p) {
+        x->persistent_ = p;
+        for (auto& c : x->children_) persist(c.get(), p);
+    };
+    persist(raw, parent->persistent_);
+    parent->children_.push_back(std::move(copy));
+    raw->refreshActive(parent->activeInHierarchy_);
+
+    beginBuild();
+    for (auto* c : made) onComponentCreated(c);
+    endBuild();
+    return raw;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::registerScene(const std::string& name, int buildIndex, SceneBuilder builder) {
+    for (auto& s : scenes_) if (s.name == name) { s.index = buildIndex; s.builder = std::move(builder); return; }
+    scenes_.push_back({name, buildIndex, std::move(builder)});
+}
+
+bool World::hasScene(const std::string& name) const {
+    for (auto& s : scenes_) if (s.name == name) return true;
+    return false;
+}
+
+int World::activeSceneIndex() const {
+    for (auto& s : scenes_) if (s.name == activeScene_) return s.index;
+    return -1;
+}
+
+void World::loadScene(const std::string& name) {
+    if (!hasScene(name)) { log::error("unknown scene \"", name, "\""); return; }
+    if (asyncLoad_) { asyncLoad_->dropped_ = true; asyncLoad_.reset(); }
+    pendingScene_ = name;
+}
+
+void World::loadScene(int buildIndex) {
+    for (auto& s : scenes_) if (s.index == buildIndex) { loadScene(s.name); return; }
+    log::error("no scene at build index ", buildIndex);
+}
+
+std::shared_ptr<AsyncLoad> World::loadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncLoad>();
+    op->scene = name;
+    if (!hasScene(name)) { log::error("unknown scene \"", name, "\""); op->dropped_ = true; return op; }
+    if (asyncLoad_) asyncLoad_->dropped_ = true;
+    pendingScene_.reset();
+    asyncLoad_ = op;
+    return op;
+}
+
+std::shared_ptr<AsyncLoad> World::loadSceneAsync(int buildIndex) {
+    for (auto& s : scenes_) if (s.index == buildIndex) return loadSceneAsync(s.name);
+    log::error("no scene at build index ", buildIndex);
+    auto op = std::make_shared<AsyncLoad>();
+    op->dropped_ = true;
+    return op;
+}
+
+void World::swapScene() {
+    if (!pendingScene_) return;
+    std::string name = *pendingScene_;
+    pendingScene_.reset();
+    const SceneEntry* entry = nullptr;
+    for (auto& s : scenes_) if (s.name == name) entry = &s;
+    if (!entry) return;
+    // Unload: hide pass over every outgoing object, then the destroy pass.
+    std::vector<Ref<Component>> all;
+    std::function<void(Object*)> walk = [&](Object* x) {
+        for (auto& c : x->components_) if (!c->destroyed_) all.emplace_back(c.get());
+        for (auto& ch : x->children_) walk(ch.get());
+    };
+    for (auto& ch : sceneRoot_->children_) walk(ch.get());
+    for (auto& r : all) {
+        Component* c = r.get();
+        if (c && c->enableDelivered_) {
+            c->enableDelivered_ = false;
+            c->stopAllCoroutines();
+            runHook(c, "onDisable", [&] { c->onDisable(); });
+        }
+    }
+    while (!sceneRoot_->children_.empty()) destroy(sceneRoot_->children_.back().get());
+    freeDestroyed();
+    activeScene_ = name;
+    zeroNextDelta_ = true;
+    auto builder = entry->builder;
+    beginBuild();
+    runHook(nullptr, "scene build", [&] { builder(); });
+    endBuild();
+    commitNow();
+}
+
+void World::flushSceneLoad() {
+    if (asyncLoad_ && asyncLoad_->allowSceneActivation) {
+        asyncLoad_->progress_ = 1;
+        asyncLoad_->done_ = true;
+        pendingScene_ = asyncLoad_->scene;
+        asyncLoad_.reset();
+    }
+    swapScene();
+}
+
+// ---------------------------------------------------------------- frame
+
+void World::frame(double rawDelta) {
+    // 1. clock
+    double raw = rawDelta < 0 ? 0 : std::min(rawDelta, time_.maxDelta);
+    if (zeroNextDelta_) { raw = 0; zeroNextDelta_ = false; }
+    time_.frameCount++;
+    time_.unscaledDeltaTime = raw;
+    time_.deltaTime = raw * time_.timeScale;
+    time_.realtime += raw;
+    time_.time += time_.deltaTime;
+
+    // 2. main-thread queue and load progress
+    std::vector<std::function<void()>> q;
+    {
+        std::lock_guard<std::mutex> lk(queueMutex_);
+        q.swap(queue_);
+    }
+    for (auto& fn : q) runHook(nullptr, "queued call", fn);
+    if (asyncLoad_) {
+        auto op = asyncLoad_;
+        if (op->progress_ < 0.9f) op->progress_ = std::min(0.9f, op->progress_ + 0.3f);
+        else if (op->allowSceneActivation) {
+            op->progress_ = 1;
+            op->done_ = true;
+            pendingScene_ = op->scene;
+            asyncLoad_.reset();
+        }
+    }
+
+    startPass();     // 3
+    inputStep();     // 4
+    updatePass();    // 5
+    tweenStep();     // 6
+    routineStep();   // 7
+    invokeStep();
+    freeDestroyed(); // 8
+    swapScene();     // 9
+    commitNow();     // 10
+    if (renderer_) renderer_(); // 11
+}
+
+void World::advance(double seconds, double step) {
+    if (step <= 0) step = 1.0 / 60.0;
+    // Count whole frames so rounding never adds a frame.
+    long n = static_cast<long>(seconds / step + 0.5);
+    for (long i = 0; i < n; ++i) frame(step);
+}
+
+void World::runFrames(int n, double step) {
+    for (int i = 0; i < n; ++i) frame(step);
+}
+
+void World::collectActive(Object* o, std::vector<Component*>& out) const {
+    if (!o->activeInHierarchy()) return;
+    for (auto& c : o->components_) if (!c->destroyed_) out.push_back(c.get());
+    for (size_t i = 0; i < o->children_.size(); ++i) collectActive(o->children_[i].get(), out);
+}
+
+void World::startPass() {
+    if (pendingStart_.empty()) return;
+    std::vector<Component*> ready;
+    bool anyPriority = false;
+    std::vector<Ref<Component>> keep;
+    for (auto& r : pendingStart_) {
+        Component* c = r.get();
+        if (!c || c->started_) continue;
+        if (c->awoken_ && c->owner_ && c->owner_->activeInHierarchy()) { ready.push_back(c); anyPriority |= c->priority_ != 0; }
+        else keep.push_back(r);
+    }
+    pendingStart_ = std::move(keep);
+    if (ready.empty()) return;
+    if (ready.size() > 1) {
+        // Hierarchy order, then priority.
+        std::vector<Component*> ordered;
+        ordered.reserve(ready.size());
+        std::vector<Component*> all;
+        for (auto* r : roots()) for (auto& ch : r->children_) collectActive(ch.get(), all);
+        for (auto* c : all) if (std::find(ready.begin(), ready.end(), c) != ready.end()) ordered.push_back(c);
+        for (auto* c : ready) if (std::find(ordered.begin(), ordered.end(), c) == ordered.end()) ordered.push_back(c);
+        ready.swap(ordered);
+        if (anyPriority) std::stable_sort(ready.begin(), ready.end(), [](Component* a, Component* b) { return a->priority_ < b->priority_; });
+    }
+    std::vector<Ref<Component>> refs(ready.begin(), ready.end());
+    for (auto& r : refs) {
+        Component* c = r.get();
+        if (!c || c->started_) continue;
+        if (!c->owner_ || !c->owner_->activeInHierarchy()) { pendingStart_.push_back(r); continue; }
+        c->started_ = true;
+        runHook(c, "start", [&] { c->start(); });
+    }
+}
+
+void World::updatePass() {
+    std::vector<Component*> list;
+    list.reserve(1024);
+    for (auto* r : roots()) for (size_t i = 0; i < r->children_.size(); ++i) collectActive(r->children_[i].get(), list);
+    bool anyPriority = false;
+    for (auto* c : list) if (c->priority_ != 0) { anyPriority = true; break; }
+    if (anyPriority) std::stable_sort(list.begin(), list.end(), [](Component* a, Component* b) { return a->priority_ < b->priority_; });
+    // Destroyed components keep their memory until the end of the frame.
+    for (auto* c : list) {
+        if (c->destroyed_ || !c->started_ || !c->enabled || !c->owner_ || !c->owner_->activeInHierarchy()) continue;
+        try {
+            c->update();
+        } catch (const std::exception& e) {
+            log::error("update of ", c->owner_->name, " threw: ", e.what());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- input
+
+Object* World::hitTest(Vec2 p) const {
+    Object* hit = nullptr;
+    // Later in draw order is on top: the last hit wins.
+    forEachObject([&](Object* o) {
+        for (auto& c : o->components_) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (g && !c->destroyed_ && g->enabled && g->raycastTarget && o->worldRect().contains(p)) { hit = o; break; }
+        }
+    });
+    return hit;
+}
+
+static bool dispatchTap(Object* o) {
+    for (Object* x = o; x && !x->isDestroyed(); x = x->parent()) {
+        for (auto& c : x->components()) {
+            if (!c->isAlive() || !c->enabled) continue;
+            if (auto* h = dynamic_cast<TapHandler*>(c.get())) {
+                Ref<Component> keep(c.get());
+                world().runHook(c.get(), "tap", [&] { h->onPointerClick(); });
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool World::tap(Object* o) {
+    if (!o || o->isDestroyed() || !o->activeInHierarchy()) return false;
+    bool takes = false;
+    for (auto& c : o->components_) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && !c->destroyed_ && g->enabled && g->raycastTarget) { takes = true; break; }
+    }
+    if (!takes) return false;
+    return dispatchTap(o);
+}
+
+void World::tapAt(Vec2 p) { taps_.push_back(p); }
+
+void World::inputStep() {
+    backDown_ = backQueued_;
+    backQueued_ = false;
+    auto taps = std::move(taps_);
+    taps_.clear();
+    for (auto p : taps) if (Object* o = hitTest(p)) dispatchTap(o);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void World::appBackground() {
+    std::vector<Component*> all;
+    for (auto* r : roots()) for (auto& ch : r->children_) collectActive(ch.get(), all);
+    std::vector<Ref<Component>> refs(all.begin(), all.end());
+    for (auto& r : refs) if (Component* c = r.get()) runHook(c, "onApplicationPause", [&] { c->onApplicationPause(true); });
+    commitNow();
+}
+
+void World::appForeground() {
+    std::vector<Component*> all;
+    for (auto* r : roots()) for (auto& ch : r->children_) collectActive(ch.get(), all);
+    std::vector<Ref<Component>> refs(all.begin(), all.end());
+    for (auto& r : refs) if (Component* c = r.get()) runHook(c, "onApplicationPause", [&] { c->onApplicationPause(false); });
+    zeroNextDelta_ = true;
+}
+
+void World::appQuit() {
+    std::vector<Component*> all;
+    for (auto* r : roots()) for (auto& ch : r->children_) collectActive(ch.get(), all);
+    std::vector<Ref<Component>> refs(all.begin(), all.end());
+    for (auto& r : refs) if (Component* c = r.get()) runHook(c, "onApplicationQuit", [&] { c->onApplicationQuit(); });
+    commitNow();
+}
+
+void World::post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lk(queueMutex_);
+    queue_.push_back(std::move(fn));
+}
+
+// ---------------------------------------------------------------- routines
+
+void World::registerRoutine(const std::shared_ptr<RoutineState>& st) {
+    allRoutines_.push_back(st);
+}
+
+void World::addWaiter(RoutineState* st) {
+    for (auto& r : allRoutines_) if (r.get() == st) { newWaiters_.push_back(r); return; }
+}
+
+void World::routineStep() {
+    waiting_.insert(waiting_.end(), newWaiters_.begin(), newWaiters_.end());
+    newWaiters_.clear();
+    auto cur = std::move(waiting_);
+    waiting_.clear();
+    std::vector<std::shared_ptr<RoutineState>> keep;
+    const double now = time_.time, real = time_.realtime;
+    const bool advancing = time_.deltaTime > 0;
+    for (auto& st : cur) {
+        if (st->finished() || !st->handle || !st->ownerLife || !st->ownerLife->alive) { st->stopped = true; st->destroyFrame(); continue; }
+        if (st->beganFrame >= time_.frameCount) { keep.push_back(st); continue; }
+        bool ready = false;
+        switch (st->kind) {
+        case WaitKind::Scaled: ready = advancing && (now - st->beganAt) >= st->seconds - 1e-9; break;
+        case WaitKind::Unscaled: ready = (real - st->beganAt) >= st->seconds - 1e-9; break;
+        case WaitKind::NextFrame: ready = true; break;
+        case WaitKind::Until:
+            try { ready = !st->until || st->until(); } catch (...) { ready = true; }
+            break;
+        case WaitKind::None: ready = true; break;
+        }
+        if (!ready) { keep.push_back(st); continue; }
+        st->kind = WaitKind::None;
+        st->until = nullptr;
+        st->running = true;
+        st->handle.resume();
+        st->running = false;
+        if (st->finished()) st->destroyFrame();
+    }
+    keep.insert(keep.end(), newWaiters_.begin(), newWaiters_.end());
+    newWaiters_.clear();
+    waiting_ = std::move(keep);
+    // Drop finished routines from the registry.
+    allRoutines_.erase(std::remove_if(allRoutines_.begin(), allRoutines_.end(),
+                                      [](const std::shared_ptr<RoutineState>& s) { return s->finished() && !s->handle; }),
+                       allRoutines_.end());
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+unsigned long long World::addInvoke(Component* owner, double delay, std::function<void()> fn) {
+    unsigned long long id = nextInvokeId_++;
+    invokes_.push_back(std::make_shared<Invoke>(Invoke{id, Ref<Component>(owner), time_.time + std::max(0.0, delay), time_.frameCount, false, std::move(fn)}));
+    return id;
+}
+
+void World::cancelInvoke(unsigned long long id) {
+    for (auto& i : invokes_) if (i->id == id) i->cancelled = true;
+    for (auto& i : dueInvokes_) if (i->id == id) i->cancelled = true;
+}
+
+void World::cancelInvokes(const Component* owner) {
+    for (auto& i : invokes_) if (i->owner.get() == owner) i->cancelled = true;
+    for (auto& i : dueInvokes_) if (i->owner.get() == owner) i->cancelled = true;
+}
+
+void World::invokeStep() {
+    if (invokes_.empty()) return;
+    const bool advancing = time_.deltaTime > 0;
+    std::vector<std::shared_ptr<Invoke>> keep;
+    dueInvokes_.clear();
+    for (auto& i : invokes_) {
+        if (i->cancelled || !i->owner) continue;
+        if (advancing && i->frame < time_.frameCount && time_.time >= i->due - 1e-9) dueInvokes_.push_back(i);
+        else keep.push_back(i);
+    }
+    invokes_ = std::move(keep);
+    std::stable_sort(dueInvokes_.begin(), dueInvokes_.end(),
+                     [](const std::shared_ptr<Invoke>& a, const std::shared_ptr<Invoke>& b) { return a->due < b->due; });
+    auto due = dueInvokes_;
+    for (auto& i : due) {
+        if (i->cancelled || !i->owner) continue;
+        i->cancelled = true;
+        runHook(i->owner.get(), "delayed call", i->fn);
+    }
+    dueInvokes_.clear();
+}
+
+// ---------------------------------------------------------------- tweens
+
+void World::addTween(const std::shared_ptr<TweenState>& t) {
+    t->createdFrame = time_.frameCount;
+    newTweens_.push_back(t);
+}
+
+void World::tweenStep() {
+    tweens_.insert(tweens_.end(), newTweens_.begin(), newTweens_.end());
+    newTweens_.clear();
+    inTweenStep_ = true;
+    auto cur = tweens_;  // tweens made now start next frame
+    for (auto& t : cur) {
+        if (t->done) continue;
+        if (!t->targetAlive()) { t->done = true; continue; }
+        if (t->paused || t->createdFrame >= time_.frameCount) continue;
+        double dt = t->unscaled ? time_.unscaledDeltaTime : time_.deltaTime;
+        if (!t->unscaled && dt <= 0) continue;
+        t->elapsed += dt;
+        double run = t->elapsed - t->delay;
+        if (run < 0 && t->duration > 0) continue;
+        if (run < 0) continue;
+        float progress = t->duration <= 0 ? 1.0f : static_cast<float>(std::min(1.0, run / t->duration));
+        if (t->apply) {
+            float eased = progress >= 1.0f ? 1.0f : evaluateEase(t->ease, progress);
+            try { t->apply(eased); } catch (...) { log::error("tween setter threw"); }
+        }
+        if (progress >= 1.0f) {
+            t->done = true;
+            if (t->onComplete && t->targetAlive()) {
+                auto fn = std::move(t->onComplete);
+                t->onComplete = nullptr;
+                runHook(nullptr, "tween completion", fn);
+            }
+        }
+    }
+    inTweenStep_ = false;
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<TweenState>& t) { return t->done; }),
+                  tweens_.end());
+}
+
+void World::freeDestroyed() {
+    graveyard_.clear();
+    deadComponents_.clear();
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), [](const Ref<Component>& r) { return !r; }),
+                        pendingStart_.end());
+}
+
+} // namespace eng
