@@ -625,7 +625,7 @@ void World::routineStep() {
     const bool advancing = time_.deltaTime > 0;
     for (auto& st : cur) {
         if (st->finished() || !st->handle || !st->ownerLife || !st->ownerLife->alive) { st->stopped = true; st->destroyFrame(); continue; }
-        if (st->beganFrame >= time_.frameCount) { keep.push_back(st); continue; }
+        if (st->beganFrame >= time_.frameCount) { keep.push_back(std::move(st)); continue; }
         bool ready = false;
         switch (st->kind) {
         case WaitKind::Scaled: ready = advancing && (now - st->beganAt) >= st->seconds - 1e-9; break;
@@ -636,7 +636,7 @@ void World::routineStep() {
             break;
         case WaitKind::None: ready = true; break;
         }
-        if (!ready) { keep.push_back(st); continue; }
+        if (!ready) { keep.push_back(std::move(st)); continue; }
         st->kind = WaitKind::None;
         st->until = nullptr;
         st->running = true;
@@ -704,8 +704,10 @@ void World::tweenStep() {
     tweens_.insert(tweens_.end(), newTweens_.begin(), newTweens_.end());
     newTweens_.clear();
     inTweenStep_ = true;
-    auto cur = tweens_;  // tweens made now start next frame
-    for (auto& t : cur) {
+    // Tweens made during this step land in newTweens_ and start next frame.
+    const size_t n = tweens_.size();
+    for (size_t i = 0; i < n; ++i) {
+        TweenState* t = tweens_[i].get();
         if (t->done) continue;
         if (!t->targetAlive()) { t->done = true; continue; }
         if (t->paused || t->createdFrame >= time_.frameCount) continue;
