@@ -43,8 +43,7 @@ void World::reset() {
     asyncLoad_.reset();
     time_ = GameTime{};
     zeroNextDelta_ = false;
-    renderer_ = nullptr;
-    commit_ = nullptr;
+    // The renderer and the settings commit hook belong to the app, not to a scene.
     taps_.clear();
     backQueued_ = backDown_ = backHeld_ = false;
     quitRequested_ = false;
