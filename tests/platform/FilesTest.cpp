@@ -1,0 +1,150 @@
+// Data folder, safe names and atomic whole-file writes.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "tests/platform/TempDir.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+int entriesIn(const std::string& dir) {
+    int n = 0;
+    for (auto& e : fs::directory_iterator(dir)) { (void)e; ++n; }
+    return n;
+}
+
+// Restores an environment variable when the test ends.
+struct EnvGuard {
+    std::string name;
+    bool had = false;
+    std::string old;
+    explicit EnvGuard(const char* n) : name(n) {
+        if (const char* v = std::getenv(n)) { had = true; old = v; }
+    }
+    ~EnvGuard() { if (had) ::setenv(name.c_str(), old.c_str(), 1); else ::unsetenv(name.c_str()); }
+};
+
+} // namespace
+
+TEST(FilesTest, UnsafeNamesAreRefused) {
+    LogCapture quiet;
+    const std::string bad[] = {"", ".", "..", "../x", "a/../../b", "a/b", "/etc/passwd", "a\\b", "..\\x",
+                               "C:x", std::string("a\0b", 3)};
+    for (const auto& name : bad) {
+        EXPECT_FALSE(files::isSafeName(name)) << name;
+        EXPECT_EQ(files::dataPath(name), "") << name;
+    }
+    for (const std::string good : {"CookingAchievements.json", "a..b", ".hidden", "bundle_1"})
+        EXPECT_TRUE(files::isSafeName(good)) << good;
+}
+
+TEST(FilesTest, DataFolderPrecedenceAndCreation) {
+    krtest::TempDir tmp;
+    EnvGuard g1("KR_DATA_DIR"), g2("XDG_DATA_HOME");
+    ::unsetenv("KR_DATA_DIR");
+    ::setenv("XDG_DATA_HOME", (tmp / "xdg").c_str(), 1);
+    files::setDataDir("");
+    EXPECT_EQ(files::dataDir(), tmp / "xdg/KitchenRush/KitchenRush");
+    EXPECT_TRUE(fs::is_directory(tmp / "xdg/KitchenRush/KitchenRush"));
+
+    files::setDataDir(tmp / "user");
+    EXPECT_EQ(files::dataDir(), tmp / "user");
+    EXPECT_EQ(files::dataPath("a.json"), tmp / "user/a.json");
+
+    ::setenv("KR_DATA_DIR", (tmp / "env/deep").c_str(), 1);
+    EXPECT_EQ(files::dataDir(), tmp / "env/deep");
+    EXPECT_TRUE(fs::is_directory(tmp / "env/deep"));
+    files::setDataDir("");
+}
+
+TEST(FilesTest, WriteReplacesWholeFileAndLeavesNoTemporaries) {
+    krtest::TempDir tmp;
+    const std::string p = tmp / "a.json";
+    EXPECT_FALSE(files::readText(p).has_value());
+    ASSERT_TRUE(files::writeTextAtomic(p, std::string("first\0x", 7)));
+    EXPECT_EQ(*files::readText(p), std::string("first\0x", 7));
+    ASSERT_TRUE(files::writeTextAtomic(p, "2"));
+    EXPECT_EQ(*files::readText(p), "2");
+    EXPECT_TRUE(files::exists(p));
+    EXPECT_EQ(entriesIn(tmp.path()), 1);
+    EXPECT_FALSE(files::readText(tmp.path()).has_value());  // a folder is not a text
+}
+
+TEST(FilesTest, FailedWritesKeepTheOldFile) {
+    krtest::TempDir tmp;
+    LogCapture logs;
+    // No folder for the temporary file.
+    EXPECT_FALSE(files::writeTextAtomic(tmp / "missing/a.json", "x"));
+    // The target is a folder: the rename fails after the data was written.
+    fs::create_directories(tmp / "dir/inner");
+    EXPECT_FALSE(files::writeTextAtomic(tmp / "dir", "x"));
+    EXPECT_TRUE(fs::is_directory(tmp / "dir/inner"));
+    EXPECT_EQ(entriesIn(tmp.path()), 1);
+    EXPECT_TRUE(logs.contains("failed"));
+
+    // The disk fills up in the middle of the write (file size limit in a child).
+    const std::string p = tmp / "save.json";
+    ASSERT_TRUE(files::writeTextAtomic(p, "old whole content"));
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{8, 8};
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        log::setSink([](LogLevel, const std::string&) {});
+        const bool ok = files::writeTextAtomic(p, std::string(100000, 'n'));
+        ::_exit(ok ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a short write was reported as success";
+    EXPECT_EQ(*files::readText(p), "old whole content");
+    EXPECT_EQ(entriesIn(tmp.path()), 2);  // dir + save.json, no temporaries
+
+    if (::geteuid() != 0) {  // root ignores permissions
+        fs::create_directories(tmp / "ro");
+        ASSERT_TRUE(files::writeTextAtomic(tmp / "ro/b.json", "kept"));
+        ::chmod((tmp / "ro").c_str(), 0555);
+        EXPECT_FALSE(files::writeTextAtomic(tmp / "ro/b.json", "new"));
+        ::chmod((tmp / "ro").c_str(), 0755);
+        EXPECT_EQ(*files::readText(tmp / "ro/b.json"), "kept");
+    }
+}
+
+TEST(FilesTest, MoveAsideKeepsEveryDamagedCopy) {
+    krtest::TempDir tmp;
+    const std::string p = tmp / "settings.db";
+    EXPECT_EQ(files::moveAside(p), "");
+    ASSERT_TRUE(files::writeTextAtomic(p, "one"));
+    const std::string a = files::moveAside(p);
+    ASSERT_TRUE(files::writeTextAtomic(p, "two"));
+    const std::string b = files::moveAside(p);
+    ASSERT_NE(a, "");
+    ASSERT_NE(b, "");
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.rfind(p + ".corrupt-", 0), 0u);
+    EXPECT_FALSE(files::exists(p));
+    EXPECT_EQ(*files::readText(a), "one");
+    EXPECT_EQ(*files::readText(b), "two");
+}
+
+TEST(FilesTest, MakeDirsBuildsNestedFolders) {
+    krtest::TempDir tmp;
+    EXPECT_TRUE(files::makeDirs(tmp / "a/b/c"));
+    EXPECT_TRUE(files::makeDirs(tmp / "a/b/c"));
+    ASSERT_TRUE(files::writeTextAtomic(tmp / "f", "x"));
+    EXPECT_FALSE(files::makeDirs(tmp / "f"));
+    EXPECT_FALSE(files::makeDirs(tmp / "f/g"));
+}
