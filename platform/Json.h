@@ -2,6 +2,7 @@
 // JSON: a generic-tree reader (by position, also for objects in written order,
 // by member name, count, 32-bit ints and texts) that fails with one error type
 // naming the path; and typed records to and from compact text.
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -18,14 +19,16 @@ public:
 
 class JsonNode {
 public:
-    // Parses text; throws JsonError on malformed input.
+    // Parses text; throws JsonError on malformed input. `name` starts the
+    // paths in error messages (e.g. "GameData").
     static JsonNode parse(const std::string& text);
+    static JsonNode parse(const std::string& text, const std::string& name);
     JsonNode operator[](int position) const;              // arrays and objects
     JsonNode operator[](const std::string& member) const; // objects
     JsonNode operator[](const char* member) const { return (*this)[std::string(member)]; }
     int count() const;
     bool has(const std::string& member) const;
-    int asInt() const;            // number or numeric text within int32
+    int asInt() const;            // JSON integer within int32 (no floats, no texts)
     std::string asString() const; // text (numbers are refused)
     std::string key(int position) const; // member name at a position of an object
     bool isObject() const;
@@ -40,8 +43,19 @@ private:
     std::shared_ptr<Path> path_;
 };
 
-// Typed records: declare with NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT (members
-// missing from the text keep their defaults; unknown members are ignored).
+// Typed records: declare inside the struct with ENG_JSON_RECORD(Type, member, ...)
+// (members missing from the text keep their defaults; unknown members are
+// ignored; written compact, in declaration order). The library's own
+// NLOHMANN_DEFINE_* macros bind to the sorted json type and do not work here.
+#define ENG_JSON_RECORD(Type, ...)                                                              \
+    friend void to_json(::eng::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                \
+    }                                                                                           \
+    friend void from_json(const ::eng::ordered_json& nlohmann_json_j, Type& nlohmann_json_t) { \
+        const Type nlohmann_json_default_obj{};                                                 \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__)) \
+    }
+
 template <class T> std::string toJson(const T& v) { ordered_json j = v; return j.dump(); }
 template <class T> bool fromJson(const std::string& text, T& out) {
     try {

@@ -1,0 +1,113 @@
+// The JSON tree reader and typed records.
+#include <gtest/gtest.h>
+
+#include "platform/Json.h"
+
+using namespace eng;
+
+namespace {
+
+const char* kTable = R"([[
+  {"unused": 0},
+  [[{"Time": 90, "Coins": 0, "Customers": [{"Order 2": "B", "Order 1": "A"}, {"Order 1": "C"}]}]]
+]])";
+
+std::string errorOf(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const JsonError& e) {
+        return e.what();
+    }
+    return "<no error>";
+}
+
+struct Item {
+    std::string id;
+    bool done = false;
+    ENG_JSON_RECORD(Item, id, done)
+};
+
+struct Record {
+    int count = 7;
+    float rate = 0.5f;
+    std::string name = "none";
+    std::vector<int> list;
+    std::vector<Item> items;
+    ENG_JSON_RECORD(Record, count, rate, name, list, items)
+};
+
+} // namespace
+
+TEST(JsonTest, ReadsTheLevelTableByPositionAndName) {
+    const JsonNode root = JsonNode::parse(kTable, "GameData");
+    const JsonNode job = root[0][1][0][0];
+    EXPECT_EQ(job["Time"].asInt(), 90);
+    const JsonNode customers = job["Customers"];
+    ASSERT_EQ(customers.count(), 2);
+    EXPECT_EQ(customers[0]["Order 1"].asString(), "A");
+    EXPECT_EQ(customers[0]["Order 2"].asString(), "B");
+    // An object by position follows the written order.
+    EXPECT_EQ(customers[0][0].asString(), "B");
+    EXPECT_EQ(customers[0].key(0), "Order 2");
+    EXPECT_EQ(root[0][0][0].asInt(), 0);
+    EXPECT_TRUE(customers[0].has("Order 1"));
+    EXPECT_FALSE(customers[0].has("Order 3"));
+    EXPECT_FALSE(customers.has("Order 1"));
+    EXPECT_EQ(customers[1].path(), "GameData[0][1][0][0][\"Customers\"][1]");
+}
+
+TEST(JsonTest, ErrorsNameThePath) {
+    JsonNode customers = JsonNode::parse(kTable, "GameData")[0][1][0][0]["Customers"];
+    const struct { std::function<void()> fn; std::string message; } cases[] = {
+        {[&] { customers[1]["Order 2"]; }, "GameData[0][1][0][0][\"Customers\"][1][\"Order 2\"]: no such member"},
+        {[&] { customers[2]; }, "GameData[0][1][0][0][\"Customers\"][2]: no such position (count 2)"},
+        {[&] { customers[-1]; }, "GameData[0][1][0][0][\"Customers\"][-1]: no such position (count 2)"},
+        {[&] { customers["Order 1"]; }, "GameData[0][1][0][0][\"Customers\"][\"Order 1\"]: array has no members"},
+        {[&] { customers[0]["Order 1"][0]; }, "GameData[0][1][0][0][\"Customers\"][0][\"Order 1\"][0]: string has no positions"},
+        {[&] { customers[0]["Order 1"].asInt(); }, "GameData[0][1][0][0][\"Customers\"][0][\"Order 1\"]: expected an integer, found string"},
+        {[&] { customers[0]["Order 1"].count(); }, "has no elements"},
+        {[&] { customers[0].asString(); }, "GameData[0][1][0][0][\"Customers\"][0]: expected a text, found object"},
+        {[&] { JsonNode::parse("[1,", "GameData"); }, "GameData: malformed JSON"},
+    };
+    for (const auto& c : cases) {
+        const std::string got = errorOf(c.fn);
+        EXPECT_NE(got.find(c.message), std::string::npos) << got;
+    }
+}
+
+TEST(JsonTest, IntegersMustBeJsonIntegersWithin32Bits) {
+    const JsonNode v = JsonNode::parse(
+        R"([2147483647, -2147483648, 0, 2147483648, -2147483649, 1e3, 3.0, 1.5, "12", true, null, 18446744073709551615])");
+    EXPECT_EQ(v[0].asInt(), 2147483647);
+    EXPECT_EQ(v[1].asInt(), -2147483647 - 1);
+    EXPECT_EQ(v[2].asInt(), 0);
+    for (int i = 3; i < v.count(); ++i) EXPECT_THROW(v[i].asInt(), JsonError) << v[i].raw().dump();
+    EXPECT_THROW(v[0].asString(), JsonError);
+}
+
+TEST(JsonTest, NodesKeepTheTreeAlive) {
+    JsonNode inner = JsonNode::parse(R"({"a": {"b": ["kept"]}})")["a"]["b"][0];
+    JsonNode copy = inner;
+    EXPECT_EQ(copy.asString(), "kept");
+    EXPECT_EQ(copy.path(), "json[\"a\"][\"b\"][0]");
+}
+
+TEST(JsonTest, TypedRecordsKeepDefaultsAndOrder) {
+    Record r;
+    r.list = {1, 2};
+    r.items = {{"z", true}, {"a", false}};
+    const std::string text = toJson(r);
+    EXPECT_EQ(text, R"({"count":7,"rate":0.5,"name":"none","list":[1,2],"items":[{"id":"z","done":true},{"id":"a","done":false}]})");
+    Record back;
+    ASSERT_TRUE(fromJson(text, back));
+    EXPECT_EQ(toJson(back), text);
+    Record in;
+    ASSERT_TRUE(fromJson(R"({"name":"Ann","extra":1,"count":-3})", in));
+    EXPECT_EQ(in.count, -3);
+    EXPECT_EQ(in.name, "Ann");
+    EXPECT_FLOAT_EQ(in.rate, 0.5f);
+    Record bad = in;
+    EXPECT_FALSE(fromJson(R"({"count":"x"})", bad));
+    EXPECT_EQ(bad.count, -3);
+    EXPECT_FALSE(fromJson("{", bad));
+}
