@@ -47,6 +47,8 @@ public:
     void stop();
 };
 
+// One music channel: playing a source (re)starts its clip and takes the channel
+// from any other source. A source that is disabled or destroyed stops its music.
 class MusicSource : public Behaviour<MusicSource> {
 public:
     std::string clip;
@@ -54,9 +56,13 @@ public:
     float volume = 1;
     void play();
     void stop();
-    bool isPlaying() const { return playing_; }
+    void setVolume(float v);     // also changes the music playing from this source
+    bool isPlaying() const { return playing_ && current_ == this; }
+    void onDisable() override;
+    void onDestroy() override;
 private:
     bool playing_ = false;
+    static inline const MusicSource* current_ = nullptr;
 };
 
 } // namespace eng
