@@ -1,0 +1,54 @@
+#include "foundation/SoundManager.h"
+
+#include "foundation/GameConstants.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+
+void SoundManager::awake() {
+    if (!eng::registerSingleton(this, _instance)) return;
+}
+
+// Only exactly 1 means on; a missing key reads as on.
+bool SoundManager::soundOn() { return eng::Settings::getInt(GameConstants::soundStatus, 1) == 1; }
+
+void SoundManager::playRandom(const Clips& clips, float volume) {
+    if (!soundOn()) return;   // no clip chosen, no number drawn
+    if (clips.empty()) {
+        eng::log::warn("SoundManager: an effect list has no clips");
+        return;
+    }
+    playClip(clips[static_cast<size_t>(eng::random::range(0, static_cast<int>(clips.size())))], volume);
+}
+
+void SoundManager::playAt(const Clips& clips, size_t index, float volume) {
+    if (!soundOn()) return;
+    if (index >= clips.size()) {
+        eng::log::warn("SoundManager: an effect list is shorter than ", index + 1, " clips");
+        return;
+    }
+    playClip(clips[index], volume);
+}
+
+void SoundManager::playClip(const std::string& clip, float volume) {
+    if (!soundOn() || clip.empty() || !soundAudioSource) return;
+    soundAudioSource->playOneShot(clip, volume);
+}
+
+void SoundManager::playMusic() {
+    if (eng::Settings::getInt(GameConstants::musicStatus, 1) != 1 || !musicAudioSource) return;
+    musicAudioSource->play();
+}
+
+void SoundManager::changeTrack(const std::string& track) {
+    if (!musicAudioSource) return;
+    // The clip and its loudness are kept even while music is off, so turning
+    // music on later plays the track asked for last.
+    musicAudioSource->clip = track;
+    playMusic();
+    musicAudioSource->setVolume(track == "musicAudioSource" ? 0.7f : 1.0f);
+}
+
+void SoundManager::stopMusic() {
+    if (musicAudioSource) musicAudioSource->stop();
+}
