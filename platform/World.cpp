@@ -580,6 +580,7 @@ void World::appBackground() {
     for (auto* r : roots()) for (auto& ch : r->children_) collectActive(ch.get(), all);
     std::vector<Ref<Component>> refs(all.begin(), all.end());
     for (auto& r : refs) if (Component* c = r.get()) runHook(c, "onApplicationPause", [&] { c->onApplicationPause(true); });
+    notifyAppState(true);
     commitNow();
 }
 
@@ -588,7 +589,23 @@ void World::appForeground() {
     for (auto* r : roots()) for (auto& ch : r->children_) collectActive(ch.get(), all);
     std::vector<Ref<Component>> refs(all.begin(), all.end());
     for (auto& r : refs) if (Component* c = r.get()) runHook(c, "onApplicationPause", [&] { c->onApplicationPause(false); });
+    notifyAppState(false);
     zeroNextDelta_ = true;
+}
+
+int World::addAppStateListener(std::function<void(bool)> fn) {
+    int token = nextAppStateToken_++;
+    appStateListeners_.emplace_back(token, std::move(fn));
+    return token;
+}
+
+void World::removeAppStateListener(int token) {
+    std::erase_if(appStateListeners_, [token](const auto& l) { return l.first == token; });
+}
+
+void World::notifyAppState(bool background) {
+    auto listeners = appStateListeners_;   // a listener may remove itself
+    for (auto& l : listeners) runHook(nullptr, "app-state listener", [&] { l.second(background); });
 }
 
 void World::appQuit() {

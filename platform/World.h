@@ -126,6 +126,11 @@ public:
     void appQuit();
     bool quitRequested() const { return quitRequested_; }
     void requestQuit() { quitRequested_ = true; }
+    // Platform services that follow the app's life cycle (an SDK's app-state
+    // event). Called after the components' hooks; kept across reset(), like the
+    // renderer. The returned token removes the listener.
+    int addAppStateListener(std::function<void(bool background)> fn);
+    void removeAppStateListener(int token);
 
     // --- main-thread queue (services may post from any thread)
     void post(std::function<void()> fn);
@@ -158,6 +163,7 @@ private:
     void freeDestroyed();
     void swapScene();
     void killSubtree(Object* o);
+    void notifyAppState(bool background);
     void collectActive(Object* o, std::vector<Component*>& out) const;
     static std::unique_ptr<Object> copyTree(const Object* src, std::vector<std::pair<const Life*, Base*>>& pairs,
                                             std::vector<Component*>& made);
@@ -185,6 +191,8 @@ private:
     std::vector<Vec2> taps_;
     bool backQueued_ = false, backDown_ = false, backHeld_ = false;
     bool quitRequested_ = false;
+    std::vector<std::pair<int, std::function<void(bool)>>> appStateListeners_;
+    int nextAppStateToken_ = 1;
 
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
