@@ -10,7 +10,9 @@ namespace eng {
 class Settings {
 public:
     // Opens (or creates) the store at `path`. A file that cannot be opened or
-    // is corrupt is moved aside (kept) and the store starts empty.
+    // is corrupt is moved aside (kept) and the store starts empty. False when no
+    // file backs the store (locked by another process, folder unwritable): the
+    // run then keeps its settings in memory only. Installs the frame-end commit.
     static bool open(const std::string& path);
     // In-memory only (tests that need no file).
     static void openInMemory();
