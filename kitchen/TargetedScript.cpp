@@ -1,0 +1,57 @@
+#include "kitchen/TargetedScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "kitchen/GameManager.h"
+#include "kitchen/Tutorial.h"
+#include "kitchen/UiMAnager.h"
+#include "platform/Tween.h"
+
+static void showObjectOf(eng::Component* c, bool on) {
+    if (c && c->gameObject()) c->gameObject()->setActive(on);
+}
+
+void TargetedScript::start() {
+    if (!GameManager::isBonusLevel()) return;
+    showObjectOf(bonus_TargetCurrentText.get(), true);
+    showObjectOf(targetCurrentText.get(), false);
+    showObjectOf(targetTotalText.get(), false);
+}
+
+eng::Text* TargetedScript::currentText() const {
+    return GameManager::isBonusLevel() ? bonus_TargetCurrentText.get() : targetCurrentText.get();
+}
+
+void TargetedScript::setTargetIconAndText(int32_t iconNumber, int32_t totalTarget, int32_t sideTarget) {
+    totalTargetSet = static_cast<float>(totalTarget);
+    iconNumberActive = iconNumber;
+    if (sideTarget != 0) {
+        if (Tutorial::instance) Tutorial::instance->sendIDForTutorial("UseForSidetutprial" + std::to_string(sideTarget));
+        if (sideTargetImage) {
+            if (sideTarget > 0 && sideTarget < static_cast<int>(sideTargetSprites.size()))
+                sideTargetImage->sprite = sideTargetSprites[sideTarget];
+            showObjectOf(sideTargetImage.get(), true);
+        }
+    } else {
+        showObjectOf(sideTargetImage.get(), false);
+    }
+    if (targetedIcon && iconNumber >= 0 && iconNumber < static_cast<int>(targetIconSprite.size()))
+        targetedIcon->sprite = targetIconSprite[iconNumber];
+    if (fillBar) fillBar->fillAmount = 0;
+    if (targetTotalText) targetTotalText->text = "/" + std::to_string(totalTarget);
+    if (auto* t = currentText()) t->text = "0";
+}
+
+void TargetedScript::addToTarget(int32_t amount) {
+    // A bar never set up has no target; keep the fill inside 0..1 (no NaN).
+    difference = totalTargetSet > 0 ? static_cast<float>(amount) / totalTargetSet : 0.0f;
+    if (fillBar) eng::tween::fillTo(fillBar.get(), std::clamp(difference, 0.0f, 1.0f), 0.2);
+    if (targetedIcon) {
+        eng::Object* icon = targetedIcon->gameObject();
+        eng::tween::scaleTo(icon, 1.2f, 0.1).onComplete([icon] { eng::tween::scaleTo(icon, 1.0f, 0.1); });
+    }
+    targetCurrent = amount;
+    if (auto* t = currentText()) t->text = std::to_string(amount);
+}
