@@ -1,3 +1,55 @@
-// Placeholder until the start scene exists.
+// The desktop app: flags, data folders, the settings store, the start scene, the window.
+#include <cstdio>
+
+#include "platform/Log.h"
+
+#ifdef KR_HAVE_SDL
+#include "app/DemoScene.h"
+#include "app/SpritePictures.h"
+#include "app/StateDump.h"
+#include "platform/Files.h"
+#include "platform/Resources.h"
+#include "platform/Settings.h"
+#include "platform/Ui.h"
 #include "platform/World.h"
-int main() { eng::world().frame(0); return 0; }
+#include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/Options.h"
+
+int main(int argc, char** argv) {
+    using namespace eng;
+    const auto parsed = desktop::parseOptions(argc, argv);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), desktop::usage(argv[0]).c_str());
+        return 2;
+    }
+    const desktop::Options& opt = parsed.options;
+    if (opt.help) { std::fputs(desktop::usage(argv[0]).c_str(), stdout); return 0; }
+    if (opt.version) { std::printf("Kitchen Rush %s\n", KR_VERSION); return 0; }
+    if (!opt.userDir.empty()) files::setDataDir(opt.userDir);
+    if (!opt.dataDir.empty()) resources::setDir(opt.dataDir);
+    SpriteRegistry::instance().scanFiles(resources::dir());
+    Settings::open(files::dataPath("settings.db"));
+
+    desktop::App app(opt, "Kitchen Rush");
+    app.setEmojiLookup(app::emojiFor);
+    if (!app.init()) { Settings::close(); return 1; }
+
+    app::registerDemoScene(0);
+    world().loadScene(0);
+    world().flushSceneLoad();
+
+    const int code = app.run();
+    if (!opt.dumpState.empty() && !app::writeStateDump(opt.dumpState, app)) log::error("cannot write ", opt.dumpState);
+    log::info("frames ", app.frames(), " in ", app.seconds(), " s: ", app.fps(), " fps");
+    Settings::close();
+    return code;
+}
+
+#else
+
+int main() {
+    eng::log::error("this build has no desktop front end (SDL2, SDL2_ttf, SDL2_image and SDL2_mixer are needed)");
+    return 1;
+}
+
+#endif

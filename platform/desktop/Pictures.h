@@ -1,0 +1,54 @@
+#pragma once
+// Pictures for sprite names: a PNG under resources/sprites/ wins; otherwise the
+// emoji the game's table names, drawn from the colour emoji font; otherwise a
+// flat shape in a colour of its own with the sprite's name written on it.
+#include <functional>
+#include <map>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng::desktop {
+
+class TextPainter;
+
+struct Picture {
+    enum class Kind { Blank, File, Emoji, Shape };
+    Kind kind = Kind::Blank;
+    SDL_Texture* texture = nullptr;   // null for Blank: a plain tinted rectangle
+    int w = 1, h = 1;
+    bool keepAspect() const { return kind == Kind::Emoji; }
+};
+
+class PictureBook {
+public:
+    // Sprite name -> emoji text (empty when the table has none).
+    using EmojiLookup = std::function<std::string(const std::string&)>;
+
+    PictureBook(SDL_Renderer* r, TextPainter& text);
+    ~PictureBook();
+    PictureBook(const PictureBook&) = delete;
+    PictureBook& operator=(const PictureBook&) = delete;
+
+    void setEmojiLookup(EmojiLookup f) { lookup_ = std::move(f); }
+    bool hasEmojiFont() const { return emoji_ != nullptr; }
+    const Picture& get(const std::string& sprite);
+    // What a sprite would be drawn from, without drawing it (logs and tests).
+    Picture::Kind kindOf(const std::string& sprite);
+
+private:
+    Picture load(const std::string& sprite);
+    SDL_Texture* emojiTexture(const std::string& emoji, int& w, int& h);
+    SDL_Texture* shapeTexture(const std::string& sprite, int& w, int& h);
+
+    SDL_Renderer* renderer_ = nullptr;
+    TextPainter& text_;
+    TTF_Font* emoji_ = nullptr;
+    EmojiLookup lookup_;
+    std::map<std::string, Picture> cache_;
+    Picture blank_;
+};
+
+} // namespace eng::desktop
