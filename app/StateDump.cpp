@@ -20,10 +20,17 @@ std::string stateJson(const eng::desktop::App& a) {
     j["screenshot"] = a.screenshotWritten();
     int objects = 0;
     nlohmann::json texts = nlohmann::json::object();
+    nlohmann::json pictures = nlohmann::json::array();
     w.forEachObject([&](eng::Object* o) {
         ++objects;
         if (auto* t = o->getComponent<eng::Text>(); t && !t->text.empty() && !texts.contains(o->name)) texts[o->name] = t->text;
+        // What the window shows where, so a test can look for it in a screenshot.
+        if (auto* img = o->getComponent<eng::Image>(); img && img->enabled && !img->sprite.empty() && img->color.a > 0.5f) {
+            const eng::Rect r = o->worldRect();
+            pictures.push_back({{"name", o->name}, {"sprite", img->sprite.name}, {"rect", {r.x, r.y, r.w, r.h}}});
+        }
     });
+    j["pictures"] = pictures;
     j["activeObjects"] = objects;
     j["texts"] = texts;
     return j.dump(2);

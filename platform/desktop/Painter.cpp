@@ -58,9 +58,28 @@ std::vector<Vec2> fillPolygon(int method, float amount) {
     if (m == FillMethod::Radial90) { centre = {0, 1}; sweep = 90 * f; }
     if (m == FillMethod::Radial180) { centre = {0.5f, 1}; sweep = 180 * f; }
     if (m == FillMethod::Radial360 && f >= 1) return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    std::vector<Vec2> poly{centre};
+    // Angles at which the ray meets a corner, so corners are never cut.
+    auto angleOf = [&](Vec2 d) -> float {
+        float a = 0;
+        if (m == FillMethod::Radial90) a = std::atan2(d.x, -d.y);
+        else if (m == FillMethod::Radial180) a = std::atan2(-d.y, -d.x);
+        else a = std::atan2(-d.x, d.y);
+        float deg = a * 180.0f / kPi;
+        if (deg < 0) deg += 360;
+        return deg;
+    };
+    std::vector<float> angles;
     const int steps = std::max(2, static_cast<int>(std::ceil(sweep / 3.0f)));
-    for (int i = 0; i <= steps; ++i) poly.push_back(toSquareEdge(centre, dir(sweep * static_cast<float>(i) / steps)));
+    for (int i = 0; i <= steps; ++i) angles.push_back(sweep * static_cast<float>(i) / steps);
+    for (Vec2 q : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        const Vec2 d{q.x - centre.x, q.y - centre.y};
+        if (std::abs(d.x) + std::abs(d.y) < 1e-6f) continue;
+        const float a = angleOf(d);
+        if (a > 0 && a < sweep) angles.push_back(a);
+    }
+    std::sort(angles.begin(), angles.end());
+    std::vector<Vec2> poly{centre};
+    for (float a : angles) poly.push_back(toSquareEdge(centre, dir(a)));
     return poly;
 }
 
