@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config libsqlite3-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-      fonts-noto-color-emoji fonts-dejavu-core fonts-noto-cjk fonts-thai-tlwg xvfb xauth)
+      fonts-noto-color-emoji fonts-dejavu-core fonts-noto-cjk fonts-thai-tlwg fontconfig xvfb xauth)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
