@@ -161,7 +161,6 @@ void LocalizationManager::showPanel(size_t slot, bool on) const {
 // ---------------------------------------------------------------- text components
 
 eng::Text* LocalizedText::element() const {
-    if (text) return text.get();
     return gameObject() ? gameObject()->getComponent<eng::Text>() : nullptr;
 }
 

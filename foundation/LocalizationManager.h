@@ -75,7 +75,7 @@ public:
     std::string key;          // the text last translated
     std::string Defaltkey;    // the authored text, taken on waking
     bool isstartrun = false;
-    eng::Ref<eng::Text> text;
+    eng::Ref<eng::Text> text;   // scene reference; the element's own text is what is translated
 
     void awake() override;
     void onEnable() override;

@@ -256,6 +256,33 @@ TEST_F(LocalizationTest, RecommendPictureFollowsTheLanguageAtStartUp) {
     EXPECT_EQ(before->sprite.name, "flag0");
 }
 
+TEST_F(LocalizationTest, AssetTextsWaitToBeAskedAndCurvedTextsTranslateOnce) {
+    openMenu();
+    lm().LoadLocalizedText("localizedText_indonesia.json");
+    eng::Text *asset = nullptr, *curved = nullptr;
+    LocalizedTextAssets* assets = nullptr;
+    {
+        eng::BuildScope b;
+        eng::Object* a = eng::newObject("Tip");
+        asset = a->addComponent<eng::Text>();
+        asset->text = "No Internet";
+        assets = a->addComponent<LocalizedTextAssets>();
+        eng::Object* c = eng::newObject("Curved");
+        curved = c->addComponent<eng::Text>();
+        curved->text = "Play";
+        curved->curved = true;
+        c->addComponent<LocalizedTextRecommended>();
+    }
+    eng::world().runFrames(1);
+    EXPECT_EQ(asset->text, "No Internet");
+    EXPECT_EQ(assets->key, "No Internet");
+    asset->text = "Downloading Game Assets";
+    assets->showText();
+    EXPECT_EQ(asset->text, valueIn("localizedText_indonesia", "Downloading Game Assets"));
+    EXPECT_EQ(curved->text, valueIn("localizedText_indonesia", "Play"));
+    EXPECT_EQ(curved->fontSize, 10);
+}
+
 // Every shipped language file reads, holds the same keys as English, and
 // covers the texts the game writes into its hint and target dialogues.
 TEST_F(LocalizationTest, ShippedLanguageFilesAreComplete) {
