@@ -312,7 +312,11 @@ void FakeAds::scriptShows(const std::string& adUnitId, const std::vector<ShowOut
     q.insert(q.end(), outcomes.begin(), outcomes.end());
 }
 
-void FakeAds::closeShowing(bool watched) { st_->finishShow(watched); }
+void FakeAds::closeShowing(bool watched) {
+    // The player's tap on the placeholder reaches the game like any service event.
+    std::weak_ptr<State> ws = st_;
+    st_->later(0, [ws, watched] { if (auto st = ws.lock()) st->finishShow(watched); });
+}
 
 bool FakeAds::initialized() const { return st_->initialized; }
 int FakeAds::initCalls() const { return st_->initCalls; }
