@@ -1,0 +1,98 @@
+#pragma once
+// The plate family: a fixed counter object that takes one cooked main item,
+// then add-ons, and after every addition works out which order it now holds.
+// A tap serves it, two quick unmatched taps bin it, and it comes back empty.
+//
+// The life cycle is written once here; a kind is a row of `PlateKind` plus a
+// thin subclass that names its fields and routes its virtual operations to
+// the shared steps below.
+#include <string>
+
+#include "foundation/ProductsGame.h"
+#include "platform/Routine.h"
+#include "platform/World.h"
+#include "serving/OrderServingScript.h"
+
+class PlateManager;
+
+// What tells one dish plate kind from another.
+struct PlateKind {
+    const char* unlockKey = "";            // + decimal unlockedNumber
+    const char* tutorialFlag = "";         // a tap hides the tutorial once this reads 1
+    const char* placementStep = nullptr;   // sent on every main-item placement
+    bool servesThroughGameManager = true;  // else through PlateManager.clickedOnPlate
+    int mainItemIndex = 1;                 // sibling index of the main item, -1 = last
+    eng::Vec3 mainItemScale{1, 1, 1};
+    bool mainItemPictureOnChild = true;    // the item's first child shows the plate picture
+    eng::Vec3 firstSquash{1.3f, 0.8f, 1};
+    std::string (ProductsGame::*comboId)(const ProductsGame::List&) = nullptr;
+    // Add-ons drawn above everything else after each addition (the burger's ketchup).
+    bool (*drawnOnTop)(const eng::Object&) = nullptr;
+};
+
+class Plate : public eng::Behaviour<Plate, OrderServingScript> {
+public:
+    eng::Ref<PlateManager> plateManager;
+    eng::Ref<eng::Object> originalPosition;
+    eng::Ref<eng::Object> positionOfItems;
+    eng::Ref<eng::Object> parentOfItems;   // child order is draw order
+    eng::Ref<eng::Object> trash;
+    eng::Ref<eng::Object> lockOfPlate;
+    std::string nameOfItem;
+    bool isAdOn3Added = false;
+    bool isAdOn4Added = false;
+    bool isAdOn5Added = false;
+    bool isMainItemPlaced = false;
+    bool isLocked = false;
+    bool isUpgraded = false;
+    bool isEggAdded = false;
+    bool isPanCakeAdded = false;
+    int32_t unlockedNumber = 0;
+    int32_t doubleTap = 0;
+    int32_t priceOfItems = 0;
+    eng::RoutineHandle doubleTapRoutine;
+    eng::RoutineHandle autoServeRoutine;
+
+    // --- virtual operations (after those of OrderServingScript)
+    void autoServePowerUpisActive() override;
+    virtual void upgradeItems() {}
+    virtual void placeItem(eng::Object* /*item*/) {}
+    virtual void stopDoubleTapRoutine() {}
+    virtual void increaseDoubleTapCounter() {}
+    virtual void doFreePlates();
+    virtual void serveAutoITem();
+
+    void placeBun(eng::Object* buns);
+    eng::Routine servePlateAuto();
+    void serveReadyItems() { serveAutoITem(); }
+
+    // On its way to a customer or to the bin: takes no tap, no item, no offer.
+    bool isInFlight() const { return isSentToCustomer || isFlyingToBin; }
+    // Free for a main item.
+    bool isFree() const { return !isMainItemPlaced && !isLocked && !isInFlight(); }
+
+protected:
+    bool isFlyingToBin = false;
+
+    // The shared steps of a dish plate kind.
+    virtual const PlateKind& kind() const;
+    virtual void showExtras(bool /*on*/) {}      // pictures shown while a main item lies here
+    virtual void clearAddOnFlags() {}
+
+    void unlockFromStore();
+    void tapToServe();
+    void placeMainItem(eng::Object* item);
+    void putAddOn(eng::Object* item);
+    void scalePlate(eng::Object* itemForName);
+    void countTowardThrowAway();
+    void stopZeroingRoutine();
+    void resetAfterServing();
+
+    eng::Routine zeroDoubleTap();
+    void squash(int step);
+    void serveNow();
+    void setTappable(bool on);
+};
+
+// The manager is complete wherever a plate is (its references are copied with it).
+#include "serving/PlateManager.h"

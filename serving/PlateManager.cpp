@@ -1,0 +1,172 @@
+#include "serving/PlateManager.h"
+
+#include "foundation/achievementManager.h"
+#include "kitchen/GameManager.h"
+#include "kitchen/Tutorial.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/Ui.h"
+#include "serving/Bun.h"
+#include "serving/PattyPlate.h"
+#include "stations/CookingItem.h"
+
+namespace {
+
+// One route: the part an item carries, the first plate that takes it, the
+// tutorial step it sends and what the plate does with it. The first row whose
+// part the item carries decides; later rows are not looked at.
+struct Route {
+    bool (*carries)(const eng::Object&);
+    Plate* (*taker)(PlateManager&);
+    PlateManager::Step step;
+    void (*give)(Plate&, eng::Object&);
+};
+
+template <class Part> bool carries(const eng::Object& o) { return o.has<Part>(); }
+
+template <class P, class Test>
+P* firstPlate(const std::vector<eng::Ref<P>>& plates, Test test) {
+    for (auto& r : plates)
+        if (P* p = r.get(); p && test(*p)) return p;
+    return nullptr;
+}
+
+// Cooked items: with no taker the item stays on its stove.
+const std::vector<Route>& cookedRoutes() {
+    static const std::vector<Route> rows = {
+        {carries<Patty>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.pattyPlates, [](const PattyPlate& p) { return p.isFree(); }); },
+         {"A2", 3, false},
+         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+    };
+    return rows;
+}
+
+// Vegetables and toppings (adAdOn), sauces and sweets (adAdOn3): with no
+// taker the add-on is destroyed. Their rows join with the add-on stations.
+const std::vector<Route>& addOnRoutes() {
+    static const std::vector<Route> rows = {};
+    return rows;
+}
+const std::vector<Route>& sauceRoutes() {
+    static const std::vector<Route> rows = {};
+    return rows;
+}
+
+enum class Routed { NoRoute, Taken, NoTaker };
+
+Routed route(PlateManager& pm, const std::vector<Route>& rows, eng::Object& item) {
+    for (const Route& r : rows) {
+        if (!r.carries(item)) continue;
+        Plate* taker = r.taker(pm);
+        if (!taker) return Routed::NoTaker;
+        if (!r.step.afterPlacement) pm.sendStep(r.step);
+        r.give(*taker, item);
+        if (r.step.afterPlacement) pm.sendStep(r.step);
+        return Routed::Taken;
+    }
+    return Routed::NoRoute;
+}
+
+template <class P>
+void appendAll(std::vector<Plate*>& out, const std::vector<eng::Ref<P>>& plates) {
+    for (auto& r : plates)
+        if (P* p = r.get()) out.push_back(p);
+}
+
+} // namespace
+
+void PlateManager::sendStep(const Step& step) const {
+    if (!step.id || !Tutorial::instance) return;
+    if (step.level > 0 && (!gameManager || gameManager->levelNumber != step.level)) return;
+    Tutorial::instance->sendIDForTutorial(step.id);
+}
+
+void PlateManager::placeCookingItemInPlate(eng::Object* item) {
+    if (!item || item->isDestroyed()) return;
+    route(*this, cookedRoutes(), *item);
+}
+
+void PlateManager::adAdOn(eng::Object* adOn) {
+    if (!adOn || adOn->isDestroyed()) return;
+    if (route(*this, addOnRoutes(), *adOn) != Routed::Taken) eng::destroy(adOn);
+}
+
+void PlateManager::adAdOn3(eng::Object* adOn) {
+    if (!adOn || adOn->isDestroyed()) return;
+    if (route(*this, sauceRoutes(), *adOn) != Routed::Taken) eng::destroy(adOn);
+}
+
+void PlateManager::placePattyBun(eng::Object* buns) {
+    if (!buns || buns->isDestroyed()) return;
+    if (auto* plate = firstPlate(pattyPlates, [](const PattyPlate& p) { return p.takesBun(); }))
+        plate->placeBun(buns);
+    else
+        eng::destroy(buns);
+}
+
+void PlateManager::clickedOnPlate(Plate* plateClicked) {
+    if (plateClicked && gameManager) gameManager->clickedOnItemForServing(plateClicked);
+}
+
+void PlateManager::itemIsInBin(int number) {
+    if (gameManager) gameManager->setSideTargetStatus(number);
+    eng::log::debug("Plate item is in bin");
+    if (auto* record = achievementManager::instance.get()) {
+        record->data.statistics.items_trashed += 1;
+        record->saveData();
+    }
+    checkForBunusLevelFail();
+}
+
+void PlateManager::checkForBunusLevelFail() {
+    if (eng::Settings::getInt("BonusLevel", 0) != 1) return;
+    GameManager* gm = gameManager.get();
+    if (!gm) return;
+    eng::Object* marks = gm->trashUI.get();
+    if (marks && gm->itemIsInBinIcon >= 0 && gm->itemIsInBinIcon < marks->childCount()) {
+        if (auto* img = marks->child(gm->itemIsInBinIcon)->getComponent<eng::Image>()) img->sprite = gm->iconTrash_off;
+    } else {
+        eng::log::warn("Bonus-level bin mark ", gm->itemIsInBinIcon, " is missing");
+    }
+    gm->itemIsInBinCount += 1;
+    gm->itemIsInBinIcon += 1;
+    if (gm->itemIsInBinCount >= 3) {
+        gm->itemIsInBinCount = 0;
+        gm->itemIsInBinIcon = 0;
+        gm->bunusLevelOver();
+    }
+}
+
+std::vector<Plate*> PlateManager::autoServePlates() const {
+    std::vector<Plate*> out;
+    appendAll(out, pattyPlates);
+    return out;
+}
+
+std::vector<Plate*> PlateManager::serveReadyPlates() const {
+    std::vector<Plate*> out;
+    appendAll(out, pattyPlates);
+    return out;
+}
+
+std::vector<Plate*> PlateManager::upgradablePlates() const {
+    std::vector<Plate*> out;
+    appendAll(out, pattyPlates);
+    return out;
+}
+
+void PlateManager::autoServePowerUpisActive() {
+    for (Plate* p : autoServePlates()) p->autoServePowerUpisActive();
+}
+
+void PlateManager::serveReadyItems() {
+    for (Plate* p : serveReadyPlates()) p->serveAutoITem();
+}
+
+void PlateManager::upgradePlates() {
+    for (Plate* p : upgradablePlates()) p->upgradeItems();
+}
+
+// The fish plates' long picture; a kitchen without fish plates has nothing to switch.
+void PlateManager::changePLateImage() {}

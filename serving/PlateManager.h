@@ -1,0 +1,46 @@
+#pragma once
+// Routes what the player taps to the kitchen's plates: each item goes to the
+// first plate of its dish, in scene order, that takes it. An add-on or bun
+// nobody takes is destroyed; a cooked item nobody takes stays on its stove.
+// Also fans the set-up, the auto-serve power-up and the serve pass out to
+// every plate, and books thrown-away dishes.
+#include <vector>
+
+#include "kitchen/GameManager.h"
+#include "platform/World.h"
+#include "serving/PattyPlate.h"
+
+class Plate;
+class PattyPlate;
+
+
+class PlateManager : public eng::Behaviour<PlateManager> {
+public:
+    eng::Ref<GameManager> gameManager;
+    std::vector<eng::Ref<PattyPlate>> pattyPlates;
+
+    void placeCookingItemInPlate(eng::Object* item);
+    void adAdOn(eng::Object* adOn);
+    void adAdOn3(eng::Object* adOn);
+    void placePattyBun(eng::Object* buns);
+    void clickedOnPlate(Plate* plateClicked);
+    void itemIsInBin(int number);
+    void checkForBunusLevelFail();
+    void autoServePowerUpisActive();
+    void serveReadyItems();
+    void upgradePlates();
+    void changePLateImage();
+
+    // Every dish plate the fan-outs reach, in kind order (switch, serve, unlock).
+    std::vector<Plate*> autoServePlates() const;
+    std::vector<Plate*> serveReadyPlates() const;
+    std::vector<Plate*> upgradablePlates() const;
+
+    // A tutorial step sent by a route: on one level only (level > 0) or always (0).
+    struct Step {
+        const char* id = nullptr;
+        int level = 0;
+        bool afterPlacement = false;
+    };
+    void sendStep(const Step& step) const;
+};
