@@ -121,12 +121,14 @@ bool App::init() {
 void App::goBackground() {
     if (background_) return;
     background_ = true;
+    log::info("app in the background: progress saved");
     world().appBackground();
 }
 
 void App::goForeground() {
     if (!background_) return;
     background_ = false;
+    log::info("app in the foreground");
     world().appForeground();
 }
 
