@@ -1,0 +1,144 @@
+// The controller's hand-overs to the serving side, the booking of a leaving
+// customer's payout and the in-level power-ups.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "foundation/ItemsEconomy.h"
+#include "foundation/SoundManager.h"
+#include "foundation/achievementManager.h"
+#include "kitchen/CustomerManager.h"
+#include "kitchen/GameComplete.h"
+#include "kitchen/GameManager.h"
+#include "kitchen/PowerUp.h"
+#include "kitchen/Tutorial.h"
+#include "kitchen/UiMAnager.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "serving/Bun.h"
+#include "serving/OrderServingScript.h"
+#include "serving/PlateManager.h"
+#include "stations/StoveManager.h"
+
+namespace {
+
+int32_t saturate(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+} // namespace
+
+// --- plates
+
+void GameManager::clickOnBun(Bun* buns) {
+    if (!buns || !plateManager) return;
+    eng::Object* obj = buns->gameObject();
+    if (obj->has<PattyBun>()) plateManager->placePattyBun(obj);
+}
+
+void GameManager::changePLateImage() {
+    if (plateManager) plateManager->changePLateImage();
+}
+
+void GameManager::clickedOnItemForServing(OrderServingScript* plateClicked) {
+    if (plateClicked && customerManager) customerManager->clickedOnItem(plateClicked);
+}
+
+// --- level parts
+
+void GameManager::adComboCoins(int32_t coins) {
+    if (uiManager) uiManager->adComboCoins(coins);
+}
+
+int32_t GameManager::getComboCoins() { return uiManager ? uiManager->getComboCoins() : 0; }
+
+int32_t GameManager::isAnyCustomerWaiting() { return customerManager ? customerManager->isAnyCustomerWaiting() : 10; }
+
+void GameManager::giveCupCakeToCustomer(eng::Object* cupCake, int32_t waitingCustomerNumber) {
+    if (customerManager) customerManager->giveCupCakeToCustomer(cupCake, waitingCustomerNumber);
+}
+
+void GameManager::sendIDForTutorial(const std::string& id) {
+    if (Tutorial::instance) Tutorial::instance->sendIDForTutorial(id);
+}
+
+void GameManager::resetBoosts() {
+    if (powerUps) powerUps->resetPowerUps();
+}
+
+void GameManager::bunusLevelOver() {
+    if (gameComplete) gameComplete->levelOver();
+}
+
+void GameManager::sendGlassOnPositions(eng::Object* /*glass*/) {}
+void GameManager::sendWafleOnPositions(eng::Object* /*glass*/) {}
+
+// --- a leaving customer's payout
+
+void GameManager::getAndSetTargetesThing(int32_t rewardOfItems, int32_t dishesServed, bool isAngery) {
+    const int32_t coins = saturate(int64_t{rewardOfItems} * (doubleCoinsOn ? 2 : 1));
+    currentCoins = saturate(int64_t{currentCoins} + coins);
+    if (ItemsEconomy::instance) ItemsEconomy::instance->SET_GET_TOTAL_COINS_OF_GAME(coins);
+    showCoins();
+    showGems();
+
+    int32_t count = currentCoins;
+    if (currentTask == 2) {
+        if (!isAngery) {
+            thumbsUp += 1;
+            if (auto* record = achievementManager::instance.get()) {
+                record->data.statistics.customer_likes += 1;
+                record->saveData();
+            }
+        }
+        count = thumbsUp;
+    } else if (currentTask == 1) {
+        serveDishes = saturate(int64_t{serveDishes} + dishesServed);
+        count = serveDishes;
+    }
+    if (uiManager) uiManager->updateTargetedBar(count);
+}
+
+// --- power-ups
+
+void GameManager::activePowerUp(int32_t number) {
+    static const char* const counters[] = {"noAngryBoostCounter", "noBurnBoostCounter",
+                                           "instantCookingBoostCounter", "doubleCoinsBoostCounter"};
+    switch (number) {
+    case 0:
+        if (customerManager) customerManager->activeHappyCustomerPowerUp();
+        break;
+    case 1:
+        if (stoveManager) stoveManager->saveBurntPowerUp();
+        break;
+    case 2:
+        if (stoveManager) stoveManager->activeInstantCooking();
+        break;
+    case 3:
+        doubleCoinsOn = true;
+        break;
+    default:
+        return;
+    }
+    if (auto* record = achievementManager::instance.get()) {
+        record->data.statistics.boosts_used += 1;
+        record->saveData();
+    }
+    const char* key = counters[number];
+    eng::Settings::setInt(key, eng::Settings::getInt(key, 0) + 1);
+}
+
+void GameManager::autoServePowerUpisActive() {
+    if (plateManager) plateManager->autoServePowerUpisActive();
+    if (customerManager) customerManager->autoServePowerUpisActive();
+    serveReadyItems();
+}
+
+void GameManager::serveReadyItems() {
+    if (plateManager) plateManager->serveReadyItems();
+}
+
+void GameManager::clickOnAdsButton() {
+    if (SoundManager::_instance) SoundManager::_instance->buttonSound(1);
+}
