@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Json.h"
+#include "platform/Log.h"
 #include "platform/World.h"
 
 namespace eng::ads {
@@ -310,6 +312,46 @@ void FakeAds::scriptLoads(const std::string& adUnitId, const std::vector<LoadOut
 void FakeAds::scriptShows(const std::string& adUnitId, const std::vector<ShowOutcome>& outcomes) {
     auto& q = st_->showScripts[adUnitId];
     q.insert(q.end(), outcomes.begin(), outcomes.end());
+}
+
+namespace {
+LoadOutcome outcomeNamed(const std::string& name) {
+    if (name == "fill") return LoadOutcome::Fill;
+    if (name == "noFill") return LoadOutcome::NoFill;
+    if (name == "networkError") return LoadOutcome::NetworkError;
+    if (name == "internalError") return LoadOutcome::InternalError;
+    throw JsonError("unknown load outcome \"" + name + "\"");
+}
+ShowOutcome showNamed(const std::string& name) {
+    if (name == "watched") return ShowOutcome::Watched;
+    if (name == "skipped") return ShowOutcome::Skipped;
+    throw JsonError("unknown show outcome \"" + name + "\"");
+}
+} // namespace
+
+bool FakeAds::applyKnobs(const std::string& jsonText) {
+    try {
+        auto j = ordered_json::parse(jsonText);
+        if (!j.is_object()) throw JsonError("not an object");
+        FakeAdsKnobs k = st_->knobs;
+        auto scripts = st_->loadScripts;
+        k.initLatency = j.value("initLatency", k.initLatency);
+        k.loadLatency = j.value("loadLatency", k.loadLatency);
+        k.showSeconds = j.value("showSeconds", k.showSeconds);
+        k.holdShows = j.value("holdShows", k.holdShows);
+        k.networkAvailable = j.value("networkAvailable", k.networkAvailable);
+        if (j.contains("defaultOutcome")) k.defaultOutcome = outcomeNamed(j.at("defaultOutcome").get<std::string>());
+        if (j.contains("defaultShow")) k.defaultShow = showNamed(j.at("defaultShow").get<std::string>());
+        if (j.contains("loads"))
+            for (auto& [id, list] : j.at("loads").items())
+                for (auto& o : list) scripts[id].push_back({outcomeNamed(o.get<std::string>()), -1});
+        st_->knobs = k;
+        st_->loadScripts = std::move(scripts);
+        return true;
+    } catch (const std::exception& e) {
+        log::warn("Ads stand-in: knobs not applied: ", e.what());
+        return false;
+    }
 }
 
 void FakeAds::closeShowing(bool watched) {

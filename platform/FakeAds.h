@@ -79,6 +79,14 @@ public:
     // What the player does with the next shows of this id.
     void scriptShows(const std::string& adUnitId, const std::vector<ShowOutcome>& outcomes);
 
+    // Knobs and per-id load outcomes from a local JSON text (desktop demo):
+    // {"initLatency": 1, "loadLatency": 0.5, "showSeconds": 0, "holdShows": true,
+    //  "networkAvailable": true, "defaultOutcome": "fill", "defaultShow": "watched",
+    //  "loads": {"<ad-unit id>": ["noFill", "fill"]}}; outcomes are "fill", "noFill",
+    // "networkError", "internalError"; shows "watched" or "skipped". A text that
+    // does not parse changes nothing and returns false.
+    bool applyKnobs(const std::string& jsonText);
+
     // Desktop: the player closes the placeholder (watched to the end or not).
     void closeShowing(bool watched = true);
 

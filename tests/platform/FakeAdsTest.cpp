@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/FakeAds.h"
+#include "platform/Log.h"
 #include "platform/World.h"
 
 using namespace eng::ads;
@@ -157,6 +158,25 @@ TEST_F(FakeAdsTest, DestroyedAdsAndBannersDeliverNothing) {
     world().advance(2);
     EXPECT_FALSE(loaded);
     EXPECT_TRUE(fake->liveBanners().empty());
+}
+
+TEST_F(FakeAdsTest, KnobsFromAJsonTextOrNothingWhenItIsBad) {
+    EXPECT_TRUE(fake->applyKnobs(R"({"loadLatency": 2, "holdShows": true, "loads": {"i": ["noFill"]}})"));
+    EXPECT_EQ(2, fake->knobs().loadLatency);
+    EXPECT_TRUE(fake->knobs().holdShows);
+    for (const char* bad : {"{", "[1]", R"({"defaultOutcome": "maybe"})", R"({"loadLatency": "soon"})"}) {
+        eng::LogCapture log;
+        EXPECT_FALSE(fake->applyKnobs(bad)) << bad;
+        EXPECT_TRUE(log.contains("knobs not applied")) << bad;
+    }
+    EXPECT_EQ(2, fake->knobs().loadLatency);
+    EXPECT_EQ(LoadOutcome::Fill, fake->knobs().defaultOutcome);
+    auto ad = service().createInterstitial("i");
+    bool failed = false;
+    ad->onAdFailedToLoad = [&](const AdError&) { failed = true; };
+    ad->load({});
+    world().advance(2.1);
+    EXPECT_TRUE(failed);
 }
 
 } // namespace
