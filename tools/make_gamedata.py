@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Writes resources/GameData.json, the level table, from the description below.
+
+Layout the game reads: root[0] is the level list; level n is at position n
+(position 0 is a placeholder never played); a level is a list of up to three
+jobs; a job is a list whose first element is the job record.
+
+Run from anywhere: python3 tools/make_gamedata.py
+"""
+import json
+import os
+import random
+
+# ---------------------------------------------------------------- description
+
+LAST_LEVEL = 160
+
+# Kitchen ("GP_NO") of each map level.
+def kitchen(level):
+    if level <= 20: return 0
+    if level <= 40: return 2
+    if level <= 80: return 3
+    if level <= 100: return 1
+    if level <= 120: return 2
+    if level <= 140: return 1
+    return (level - 141) % 4          # 141-160: every kitchen in turn
+
+# Dishes and the level each first appears on. A tutorial level (1, 21, 41, 81,
+# 121) introduces its first dishes on job 1 with a single customer; the other
+# first levels are where the kitchen's hint for that dish is sent.
+BLOCKS = [
+    # (first level, last level, [(order ID, first level)], dishes kept from earlier blocks)
+    (1, 20, [("A1", 1), ("B1", 1), ("D1", 2), ("A2", 3), ("B2", 4), ("A3", 5), ("C1", 6), ("B3", 7)], []),
+    (21, 40, [("A1_0", 21), ("B1_0", 21), ("D1_0", 22), ("A2_0", 23), ("B2_0", 24), ("A3_0", 25),
+              ("C1_0", 26), ("B3_0", 27)], []),
+    (41, 60, [("A1_1", 41), ("B1_1", 41), ("D1_1", 42), ("C1_1", 43), ("B2_1", 44), ("A2_1", 46),
+              ("A3_1", 50), ("B3_1", 52)], []),
+    (61, 80, [("E1", 61), ("P1", 61), ("D3", 62), ("E2", 63), ("P2", 64), ("D4", 65), ("E3", 66)],
+     ["A1_1", "B1_1", "D1_1", "C1_1", "A2_1", "B2_1", "A3_1", "B3_1"]),
+    (81, 100, [("A1_2", 81), ("B1_2", 81), ("D1_2", 83), ("C1_2", 84), ("A2_2", 86), ("B2_2", 87),
+               ("A3_2", 90), ("B3_2", 92)], []),
+    (101, 120, [("C2", 101), ("W1", 101), ("D2", 102), ("F1", 103), ("C3", 104), ("C4", 105), ("C5", 106),
+                ("C6", 107), ("C7", 108), ("C8", 109), ("C9", 110), ("C10", 111), ("C11", 112), ("C12", 113)],
+     ["A1_0", "B1_0", "D1_0", "A2_0", "B2_0", "A3_0", "C1_0", "B3_0"]),
+    (121, 140, [("A1_3", 121), ("B1_3", 121), ("C1_3", 122), ("A2_3", 123), ("B2_3", 124), ("A3_3", 125),
+                ("D1_3", 126), ("B3_3", 127)],
+     ["A1_2", "B1_2", "D1_2", "C1_2", "A2_2", "B2_2", "A3_2", "B3_2"]),
+]
+# Levels whose first job is played by a single customer: the tutorial levels and
+# the breakfast introduction.
+TUTORIAL_LEVELS = {1: "A1", 21: "A1_0", 41: "A1_1", 61: "E1", 81: "A1_2", 121: "A1_3"}
+
+# Kitchen 0's level-unlocked objects, by position in the kitchen's list
+# (`unlockItemsbyLevel`), and the level whose first job shows them:
+# 0 juicer, 1 tomato, 2 lettuce, 3 ketchup, 4 cake and cream, 5 hot-dog sauce.
+UNLOCKS = {2: [0], 3: [1], 4: [2], 5: [3], 6: [4], 7: [5]}
+
+# Rough coins per dish, for coin targets a player can reach.
+def dish_coins(order):
+    if order.startswith("D") or order in ("C1_1", "C1_2", "C1_3", "W1"): return 9
+    if order[0] == "C": return 12
+    richness = {"1": 12, "2": 15, "3": 17}
+    return richness.get(order[1], 12) if order[0] in "ABEP" else 12
+
+# Level 1's jobs, written out: a one-burger tutorial, then a burger-only job.
+LEVEL_ONE = [
+    {"customers": [["A1"]], "task": "dishes", "patience": 300},
+    {"customers": [["A1"], ["A1"], ["A1"], ["A1"]], "task": "dishes", "patience": 90},
+    {"customers": [["A1"], ["B1"], ["A1"], ["B1"], ["A1"]], "task": "coins", "patience": 90},
+]
+
+# ---------------------------------------------------------------- generator
+
+def dishes_for(level):
+    for first, last, intro, kept in BLOCKS:
+        if first <= level <= last:
+            return [d for d, at in intro if at <= level] + kept, [d for d, at in intro if at == level]
+    gp = kitchen(level)                 # 141-160: everything the kitchen ever served
+    pool = []
+    for first, last, intro, kept in BLOCKS:
+        if kitchen(first) == gp:
+            pool += [d for d, _ in intro] + kept
+    return sorted(set(pool)), []
+
+def block_step(level):
+    for first, last, _, _ in BLOCKS:
+        if first <= level <= last:
+            return level - first
+    return 12 + (level - 141) // 2     # 141-160: harder than any block
+
+def patience(level):
+    if level <= 20: return 90 - level
+    if level <= 140: return 60
+    return 50
+
+def record(level, job, customers, task, patience_s, unlock, side):
+    total = sum(len(c) for c in customers)
+    coins = sum(dish_coins(o) for c in customers for o in c)
+    clock = task == "clock"
+    return {
+        "Time": len(customers) * 25 if clock else 0,
+        "Dishes": max(1, (total * 3) // 4) if task == "dishes" else 0,
+        "Thumbs Up": max(1, len(customers) - 1) if task == "thumbs" else 0,
+        "Coins": (coins * 6) // 10 if task in ("coins", "clock") else 0,
+        "Key": 1 if job == 2 else 0,
+        "Customer Time": patience_s,
+        "Side Target Number": side,
+        "GP_NO": kitchen(level),
+        "Unlock Items": unlock,
+        "Customers": [{"Order %d" % (n + 1): o for n, o in enumerate(c)} for c in customers],
+    }
+
+def level_jobs(level, rnd):
+    if level == 1:
+        return [record(1, j, spec["customers"], spec["task"], spec["patience"], [], 0)
+                for j, spec in enumerate(LEVEL_ONE)]
+    pool, new = dishes_for(level)
+    jobs = []
+    for job in range(3):
+        unlock = UNLOCKS.get(level, []) if job == 0 else []
+        if job == 0 and level in TUTORIAL_LEVELS:
+            jobs.append(record(level, job, [[TUTORIAL_LEVELS[level]]], "dishes", 300, unlock, 0))
+            continue
+        step = block_step(level)      # how far into its kitchen's run the level is
+        count = min(12, 4 + step // 4 + job)
+        most = 1 if step < 3 else 2 if step < 7 else 3
+        customers = []
+        for c in range(count):
+            k = rnd.randint(1, most)
+            orders = rnd.sample(pool, k) if len(pool) >= k else [rnd.choice(pool) for _ in range(k)]
+            if c == 0 and new:
+                orders[0] = new[0]    # the new dish comes first, so its hint shows
+            customers.append(orders)
+        task = ["dishes", "coins", "clock"][job]
+        if level % 5 == 0 and job == 1: task = "thumbs"
+        side = 0
+        if step >= 8 and job == 2 and level % 4 == 1:
+            side = (level // 4) % 3 + 1
+        jobs.append(record(level, job, customers, task, patience(level), unlock, side))
+    return jobs
+
+def build():
+    rnd = random.Random(20240611)
+    placeholder = [[record(1, 0, [["A1"]], "dishes", 90, [], 0)]]
+    levels = [placeholder]
+    for level in range(1, LAST_LEVEL + 1):
+        levels.append([[j] for j in level_jobs(level, rnd)])
+    return [levels]
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    out = os.path.join(root, "resources", "GameData.json")
+    with open(out, "w") as f:
+        # One job record per line keeps diffs of a regenerated table readable.
+        f.write("[[\n")
+        levels = build()[0]
+        for i, level in enumerate(levels):
+            f.write(" [\n")
+            for j, job in enumerate(level):
+                f.write("  [" + json.dumps(job[0], separators=(",", ":")) + "]")
+                f.write(",\n" if j < len(level) - 1 else "\n")
+            f.write(" ]" + (",\n" if i < len(levels) - 1 else "\n"))
+        f.write("]]\n")
+    print("wrote", out)
+
+if __name__ == "__main__":
+    main()
