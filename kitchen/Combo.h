@@ -18,3 +18,7 @@ public:
     void doComboOn(int32_t coins);
     int32_t getComboCoins() const { return comboCoins; }
 };
+
+// The classes referenced above, complete for every includer (copies of the
+// references need them).
+#include "kitchen/UiMAnager.h"

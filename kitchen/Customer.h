@@ -92,3 +92,7 @@ private:
     void startPatience();
     void arrivedAtExit();
 };
+
+// The classes referenced above, complete for every includer (copies of the
+// references need them).
+#include "kitchen/CustomerManager.h"

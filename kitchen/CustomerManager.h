@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "kitchen/Customer.h"
+#include "kitchen/GameManager.h"
 #include "platform/World.h"
 
 class GameManager;

@@ -2,6 +2,7 @@
 // The level-end screen: the completed, failed and bonus-over faces.
 #include <string>
 
+#include "kitchen/GameManager.h"
 #include "platform/World.h"
 
 class GameManager;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "kitchen/GameManager.h"
 #include "platform/World.h"
 
 class GameManager;

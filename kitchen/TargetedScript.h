@@ -32,3 +32,7 @@ public:
 private:
     eng::Text* currentText() const;
 };
+
+// The classes referenced above, complete for every includer (copies of the
+// references need them).
+#include "kitchen/UiMAnager.h"

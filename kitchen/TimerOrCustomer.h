@@ -34,3 +34,7 @@ private:
     eng::Routine tick();
     void showText();
 };
+
+// The classes referenced above, complete for every includer (copies of the
+// references need them).
+#include "kitchen/UiMAnager.h"

@@ -32,3 +32,10 @@ public:
     void decreaseCustomer();
     void timeEndOfLevel();
 };
+
+// The classes referenced above, complete for every includer (copies of the
+// references need them).
+#include "kitchen/Combo.h"
+#include "kitchen/GameManager.h"
+#include "kitchen/TargetedScript.h"
+#include "kitchen/TimerOrCustomer.h"

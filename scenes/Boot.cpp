@@ -1,0 +1,127 @@
+#include "scenes/Boot.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "foundation/ItemsEconomy.h"
+#include "foundation/ProductsGame.h"
+#include "foundation/SoundManager.h"
+#include "foundation/achievementManager.h"
+#include "platform/Log.h"
+#include "platform/Sound.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+#include "scenes/KitchenScene.h"
+
+namespace {
+
+int gLevel = 1;
+int gJob = 1;
+
+// The long-lived services a kitchen needs; copies made by a later visit to
+// this scene remove themselves.
+void buildServices() {
+    eng::Object* services = eng::newObject("Services");
+    services->addComponent<ItemsEconomy>();
+    services->addComponent<ProductsGame>();
+    services->addComponent<achievementManager>();
+
+    eng::Object* soundObj = eng::newObject("SoundManager", services);
+    auto* sound = soundObj->addComponent<SoundManager>();
+    sound->soundAudioSource = soundObj->addComponent<eng::EffectsSource>();
+    sound->musicAudioSource = soundObj->addComponent<eng::MusicSource>();
+    sound->gamePlayMusic = {"music_kitchen_0", "music_kitchen_1", "music_kitchen_2", "music_kitchen_3"};
+    sound->mainMenuMusic = "music_menu";
+    sound->levelSelectionMusic = "music_map";
+    for (auto* list : {&sound->levelComplete, &sound->levelFail, &sound->popUp, &sound->popDown, &sound->buttons,
+                       &sound->coinsAdd, &sound->coinsSubtract, &sound->clock, &sound->customerEnter,
+                       &sound->customerLeave, &sound->sparckles, &sound->itemCook, &sound->trash, &sound->itemPlaced,
+                       &sound->itemUnlock, &sound->maleWaiting, &sound->maleHappy, &sound->maleAngry,
+                       &sound->femaleWaiting, &sound->femaleHappy, &sound->femaleAngry})
+        *list = {"effect_a", "effect_b", "effect_c"};
+    sound->itemRecieve = "item_receive";
+    sound->itemThrow = "item_throw";
+    sound->wrongPick = "wrong_pick";
+    sound->powerUpActive = "powerup";
+}
+
+// Development start: loads the chosen job and opens its kitchen.
+class DevStart : public eng::Behaviour<DevStart> {
+public:
+    void start() override {
+        ItemsEconomy* economy = ItemsEconomy::instance.get();
+        if (!economy || !economy->initializeData(gLevel, gJob)) {
+            eng::log::error("Start: level ", gLevel, " job ", gJob, " could not be loaded");
+            return;
+        }
+        std::string scene = kitchenSceneFor(economy->gpNumber);
+        eng::log::info("Start: level ", gLevel, " job ", gJob, " in ", scene);
+        eng::world().loadScene(scene);
+    }
+};
+
+class MenuPlaceholder : public eng::Behaviour<MenuPlaceholder>, public eng::TapHandler {
+public:
+    void onPointerClick() override { eng::world().loadScene(0); }
+};
+
+void buildStartScene() {
+    buildServices();
+    eng::newObject("Start")->addComponent<DevStart>();
+}
+
+void buildMenuPlaceholder() {
+    eng::Object* back = eng::newObject("Main Menu");
+    back->setLocalPosition({kScreenW / 2, kScreenH / 2});
+    back->setSize({600, 160});
+    back->addComponent<eng::Image>()->sprite = "play";
+    back->addComponent<MenuPlaceholder>();
+    eng::Object* text = eng::newObject("Label", back);
+    text->setLocalPosition({0, 120});
+    text->setSize({800, 60});
+    text->addComponent<eng::Text>()->text = "Tap to play again";
+}
+
+bool parseInt(const char* s, int& out) {
+    if (!s || !*s) return false;
+    char* end = nullptr;
+    long v = std::strtol(s, &end, 10);
+    if (*end != '\0' || v < 1 || v > 100000) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+} // namespace
+
+void setStartLevel(int level, int job) {
+    gLevel = level;
+    gJob = job;
+}
+
+int startLevel() { return gLevel; }
+int startJob() { return gJob; }
+
+bool applyStartArgs(int argc, char** argv) {
+    int level = 1;
+    int job = 1;
+    bool ok = true;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a != "--level" && a != "--job") continue;
+        int* into = a == "--level" ? &level : &job;
+        if (i + 1 >= argc || !parseInt(argv[i + 1], *into)) {
+            eng::log::error(a, " needs a whole number of 1 or more");
+            ok = false;
+            continue;
+        }
+        ++i;
+    }
+    setStartLevel(level, job);
+    return ok;
+}
+
+void registerAllScenes() {
+    eng::world().registerScene("Start", 0, buildStartScene);
+    eng::world().registerScene("Main Menu", 1, buildMenuPlaceholder);
+    registerKitchenScenes();
+}

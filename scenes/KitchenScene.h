@@ -1,0 +1,31 @@
+#pragma once
+// The three kitchen scenes, built in code. The stations and the serving side
+// add their objects through buildCookingStations and buildServing, which get
+// the kitchen layouts and the controller to wire into.
+#include <array>
+#include <string>
+
+#include "platform/World.h"
+
+class GameManager;
+
+struct KitchenBuild {
+    std::string sceneName;                    // "GamePlay", "GamePlay (TableSecond)", "GamePlayBakery"
+    std::array<eng::Object*, 4> layouts{};   // the kitchen layout of each kitchen number (gplays)
+    GameManager* gameManager = nullptr;
+    eng::Object* hud = nullptr;               // the in-play HUD group (gamePlayUI)
+};
+
+// Logical screen: 1920 x 1080, y down, origin top-left.
+inline constexpr float kScreenW = 1920;
+inline constexpr float kScreenH = 1080;
+
+void buildCookingStations(KitchenBuild& kitchen);   // scenes/KitchenStations.cpp
+void buildServing(KitchenBuild& kitchen);           // scenes/KitchenServing.cpp
+
+// Builds the named kitchen scene into the world (inside a scene load or a BuildScope).
+void buildKitchenScene(const std::string& sceneName);
+// Registers "GamePlay" (2), "GamePlay (TableSecond)" (3) and "GamePlayBakery" (4).
+void registerKitchenScenes();
+// The kitchen scene of a kitchen number ("GP_NO").
+std::string kitchenSceneFor(int gpNumber);
