@@ -49,6 +49,8 @@ AdsService& service() {
 
 void install(std::shared_ptr<AdsService> backend) { installed() = std::move(backend); }
 
+FakeAds* installedStandIn() { return dynamic_cast<FakeAds*>(&service()); }
+
 class FakeFullScreen;
 class FakeBanner;
 

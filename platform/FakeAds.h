@@ -7,7 +7,9 @@
 // through the world's main-thread queue, at the earliest in the next frame.
 //
 // Tests script outcomes per ad-unit id and read what the game asked for.
-// Create it with std::make_shared and install it with eng::ads::install.
+// Create it with std::make_shared and install it with eng::ads::install. A
+// world reset drops the answers still on their way: install a fresh stand-in
+// with each reset.
 #include <deque>
 #include <map>
 #include <memory>
@@ -120,5 +122,9 @@ private:
     std::shared_ptr<State> st_;
     int worldToken_ = 0;
 };
+
+// The installed service when it is this stand-in (the desktop draws its
+// placeholders and banners from it), else null.
+FakeAds* installedStandIn();
 
 } // namespace eng::ads

@@ -92,6 +92,7 @@ TEST_F(Ads, EveryCallIsIgnoredUntilTheLoadingSequenceHasEnded) {
     };
     tryEverything();
     EXPECT_TRUE(fake->loads().empty());
+    EXPECT_EQ("", logLine->text);                     // ignored without a word
 
     world().advance(0.9);
     EXPECT_FALSE(fake->initialized());
@@ -110,6 +111,7 @@ TEST_F(Ads, EveryCallIsIgnoredUntilTheLoadingSequenceHasEnded) {
     EXPECT_TRUE(fake->liveBanners().empty());
     EXPECT_EQ(0, paid);
     EXPECT_EQ(1, fake->initCalls());
+    EXPECT_EQ(fake.get(), eng::ads::installedStandIn());
 }
 
 TEST_F(Ads, InitialisesAfterTheServiceDelayAndLoadsTheActiveSlotsInTurn) {
