@@ -201,7 +201,9 @@ TEST_F(LevelLoad, EveryShippedJobLoads) {
                 if (job > 1 && onlyA1) allA1Job = true;
             }
         }
-        if (level >= 1) EXPECT_EQ(keyJobs, 1) << "one key job on level " << level;
+        if (level >= 1) {
+            EXPECT_EQ(keyJobs, 1) << "one key job on level " << level;
+        }
     }
     EXPECT_TRUE(allA1Job) << "a non-tutorial job of burgers only";
     const std::vector<std::pair<int, int>> kitchenOf = {{1, 0},   {20, 0},  {21, 2},  {41, 3},  {61, 3},
