@@ -77,9 +77,15 @@ private:
     void noteClone() {
         auto* ctx = detail::currentClone();
         if (!ctx || !life_ || !ctx->isInside(life_.get())) return;
+        // Re-point by the same offset from the object's Base: the copy has the
+        // same type and layout, and T may still be incomplete here.
         ctx->fixups.push_back({this, life_.get(), [](void* r, Base* target) {
             auto* self = static_cast<Ref*>(r);
-            self->reset(dynamic_cast<T*>(target));
+            if (!target || !self->p_ || !self->life_) { self->p_ = nullptr; self->life_.reset(); return; }
+            const char* oldBase = reinterpret_cast<const char*>(self->life_->ptr);
+            auto offset = reinterpret_cast<const char*>(self->p_) - oldBase;
+            self->p_ = reinterpret_cast<T*>(reinterpret_cast<char*>(target) + offset);
+            self->life_ = target->life();
         }});
     }
     std::shared_ptr<Life> life_;
