@@ -68,6 +68,9 @@ void GameManager::resetBoosts() {
 }
 
 void GameManager::bunusLevelOver() {
+    // A level ends once: after a decision (a failed side target) no bonus face follows.
+    if (isGameCompleted || isSucceeded) return;
+    isGameCompleted = true;
     if (gameComplete) gameComplete->levelOver();
 }
 

@@ -3,6 +3,7 @@
 #include "kitchen/GameComplete.h"
 #include "kitchen/GameManager.h"
 #include "kitchen/PowerUp.h"
+#include "kitchen/UiMAnager.h"
 #include "platform/Log.h"
 #include "serving/PlateManager.h"
 #include "stations/CookingItem.h"
@@ -24,14 +25,19 @@ void GameManager::placeMeatInPLate(CookingItem* item) {
 }
 
 void GameManager::setSideTargetStatus(int32_t sideTargetNumber) {
+    // Once the level is decided no report changes anything; so an unrelated
+    // report cannot clear a failure that is on its way either.
     if (isGameCompleted || isSucceeded) return;
-    if (sideTargetNumber != sideTarget) {
+    if (sideTarget <= 0 || sideTargetNumber != sideTarget) {
         sideTargetStatus = false;
         return;
     }
-    // Reported again while the failure is pending: one failure is enough.
-    if (sideTargetStatus) return;
+    // The forbidden event decides the level at once: the clock and the
+    // sending stop, end checks still pending find it decided, and the failure
+    // follows once.
     sideTargetStatus = true;
+    isGameCompleted = true;
+    if (uiManager) uiManager->stopTimer();
     if (customerManager) customerManager->resetCustomer();
     invoke(4.0, [this] {
         if (powerUps) powerUps->resetPowerUps();
