@@ -21,6 +21,9 @@
 #include "platform/Anim.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "serving/PlateManager.h"
+#include "stations/CookingItem.h"
+#include "stations/StoveManager.h"
 
 namespace {
 
@@ -333,4 +336,8 @@ void GameManager::levelCompleted() {
 void GameManager::UpgradeItemsAllItems() {
     // Each kitchen's machines, then every kitchen's managers; absent ones are
     // skipped. The stations join this table as they are built.
+    // Stoves unlock before the items pick their tier pictures.
+    if (stoveManager) stoveManager->upgradeStoves();
+    if (cookingItemManager) cookingItemManager->upgradeMeat();
+    if (plateManager) plateManager->upgradePlates();
 }

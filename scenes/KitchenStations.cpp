@@ -114,7 +114,7 @@ void buildFirstKitchen(Object* layout, StoveManager* stoves, CookingItemManager*
 
 void buildBreakfastKitchen(Object* layout, StoveManager* stoves, CookingItemManager* items, Object* bin) {
     Object* stations = eng::newObject("CookingStations", layout);
-    counterItem<Egg>(stations, items, bin, ItemNames::Egg, "egg", {110, 700, 0});
+    counterItem<Egg>(stations, items, bin, ItemNames::FriedEgg, "egg", {110, 700, 0});
     for (int i = 0; i < 2; ++i)
         stoves->eggStove.push_back(stove<EggStove>(stations, stoves, kEggPan, i, {290.0f + 175.0f * i, 700, 0}));
 }
