@@ -29,7 +29,7 @@ eng::Object* picture(const std::string& name, eng::Object* parent, const std::st
 eng::Object* binOf(eng::Object* layout) {
     for (const char* name : {"Trash", "Bin"})
         if (eng::Object* o = layout->findChild(name)) return o;
-    return picture("Trash", layout, "Bin", {1780, 960, 0}, {120, 120}, false);
+    return picture("Trash", layout, "bin", {1780, 960, 0}, {120, 120}, false);
 }
 
 // One burger plate. Its holder is the object an unlock shows; the bun halves
@@ -38,14 +38,14 @@ PattyPlate* pattyPlate(eng::Object* counter, PlateManager* manager, eng::Object*
     eng::Object* holder = eng::newObject("PattyPlates" + std::to_string(number), counter);
     eng::Object* home = eng::newObject("PlateHome", holder);
     home->setPosition(at);
-    eng::Object* plateObj = picture("PattyPlate", holder, "Plate", at, {190, 110}, true);
-    eng::Object* base = picture("BaseBun", plateObj, "BunBottom", at + Vec3{0, 18, 0}, {130, 50}, false);
+    eng::Object* plateObj = picture("PattyPlate", holder, "plate", at, {190, 110}, true);
+    eng::Object* base = picture("BaseBun", plateObj, "bun_bottom", at + Vec3{0, 18, 0}, {130, 50}, false);
     eng::Object* items = eng::newObject("Items", plateObj);
     items->setPosition(at);
     eng::Object* itemsAt = eng::newObject("ItemsAt", plateObj);
     itemsAt->setPosition(at + Vec3{0, -6, 0});
-    eng::Object* top = picture("TopBun", plateObj, "BunTop", at + Vec3{0, -34, 0}, {130, 50}, false);
-    eng::Object* lock = picture("Lock", plateObj, "Lock", at, {70, 70}, false);
+    eng::Object* top = picture("TopBun", plateObj, "bun_top", at + Vec3{0, -34, 0}, {130, 50}, false);
+    eng::Object* lock = picture("Lock", plateObj, "lock", at, {70, 70}, false);
 
     auto* plate = plateObj->addComponent<PattyPlate>();
     plate->plateManager = manager;
@@ -77,13 +77,13 @@ void buildFirstKitchen(eng::Object* layout, GameManager* gm, PlateManager* plate
     buns->gameManager = gm;
     gm->bunManager = buns;
     eng::Object* clones = eng::newObject("Buns", counter);
-    eng::Object* store = picture("PattyBunStore", counter, "BunStore", {1560, 960, 0}, {150, 110}, true);
+    eng::Object* store = picture("PattyBunStore", counter, "bun_store", {1560, 960, 0}, {150, 110}, true);
     store->addComponent<eng::Animation>()->defaultClip = "bunLand";
     auto* bun = store->addComponent<PattyBun>();
     bun->bunManager = buns;
     bun->parent = clones;
-    bun->bunImages = "Bun";
-    bun->upgradedBunImage = {"Bun", "Bun", "Bun"};
+    bun->bunImages = "bun";
+    bun->upgradedBunImage = {"bun", "bun", "bun"};
     bun->isClickable = true;
     bun->byDefaultUnlock = true;
     bun->nameOfItem = ItemNames::PattyBun;
