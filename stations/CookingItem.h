@@ -115,6 +115,3 @@ public:
     void placeMeatInPlate(CookingItem* meat);
 };
 
-// Copies of the references above need the complete types.
-#include "kitchen/GameManager.h"
-#include "stations/Stove.h"

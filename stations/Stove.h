@@ -135,5 +135,3 @@ public:
     EggStove() : Behaviour(eggStoveRow()) {}
 };
 
-// Copies of the references above need the complete types.
-#include "stations/StoveManager.h"

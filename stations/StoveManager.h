@@ -50,5 +50,3 @@ public:
     std::vector<Stove*> stovesOf(Kind kind) const;
 };
 
-// Copies of the references above need the complete types.
-#include "kitchen/GameManager.h"
