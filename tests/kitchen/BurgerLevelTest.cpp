@@ -234,6 +234,43 @@ TEST_F(BurgerLevel, DoubleCoinsPayTwiceIntoTheLevelAndTheStoredTotal) {
     EXPECT_EQ(record->data.statistics.boosts_used, 1);
 }
 
+// A servable that keeps its order ID in flight, as a holder item would.
+class FlyingDish : public Behaviour<FlyingDish, OrderServingScript> {
+public:
+    int servingActions = 0;
+    void resetProductID() override {}
+    void onServingAction() override { ++servingActions; }
+};
+
+TEST_F(BurgerLevel, AThingOnItsWayToACustomerIsNeverServedAgain) {
+    open(1, 2);
+    // Two customers wait for an "A1": a second offer of the same thing would find the other.
+    auto waiting = [&] {
+        int n = 0;
+        for (auto& c : cm->customerOnTableList) n += c && c->isWaiting;
+        return n;
+    };
+    ASSERT_TRUE(advanceUntil([&] { return waiting() == 2; }, 40));
+    Customer* customer = waitingForBurger();
+    Customer* other = cm->customerOnTableList[1].get();
+    FlyingDish* dish = nullptr;
+    {
+        BuildScope b;
+        dish = newObject("Dish")->addComponent<FlyingDish>();
+        dish->idOfProduct = "A1";
+        dish->priceOfServingItem = 7;
+    }
+    gm->clickedOnItemForServing(dish);
+    ASSERT_TRUE(dish->isSentToCustomer);
+    gm->clickedOnItemForServing(dish);   // same ID still on it: no second match
+    ASSERT_TRUE(advanceUntil([&] { return dish->servingActions > 0; }, 2));
+    world().advance(1);
+    EXPECT_EQ(dish->servingActions, 1);
+    EXPECT_EQ(customer->rewardOfItems, 7);
+    EXPECT_EQ(other->orderID, std::vector<std::string>{"A1"});
+    EXPECT_EQ(Settings::getInt("DishServingCounter", 0), 1);
+}
+
 TEST_F(BurgerLevel, HappyCustomersAreCountedInTheirTask) {
     open(1, 2);
     gm->currentTask = 2;
