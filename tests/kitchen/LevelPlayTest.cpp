@@ -274,3 +274,15 @@ TEST_F(LevelPlay, ControllerWiringOfTheThreeKitchenScenes) {
     EXPECT_EQ(kitchenSceneFor(2), "GamePlayBakery");
     EXPECT_EQ(kitchenSceneFor(3), "GamePlayBakery");
 }
+
+TEST_F(LevelPlay, TutorialJobLocksTheTutorialObjectsOnItsFirstPlayOnly) {
+    for (int play = 0; play < 2; ++play) {
+        open(1, 1);
+        eng::Object* o = eng::newObject("Tappable");
+        o->addComponent<eng::Image>();
+        gm->objectsForTutorial.push_back(o);
+        eng::world().runFrames(1);
+        EXPECT_EQ(o->getComponent<eng::Image>()->raycastTarget, play != 0) << "play " << play;
+        EXPECT_EQ(eng::Settings::getInt("TutorialLevel1Status1", 0), 1);
+    }
+}
