@@ -66,7 +66,8 @@ void CustomerManager::sendCustomerWithOrder(const std::vector<std::string>& orde
 }
 
 void CustomerManager::clickedOnItem(OrderServingScript* item) {
-    if (!item) return;
+    // A thing already on its way to a customer is neither served nor counted again.
+    if (!item || item->isSentToCustomer) return;
     if (!item->idOfProduct.empty()) {
         for (auto& ref : customerOnTableList) {
             Customer* c = ref.get();
