@@ -10,45 +10,56 @@ namespace {
 
 struct Row { const char* name; const char* emoji; };
 
-// Sprite name (or a part of one) -> picture. Longer names win over shorter ones
+// Sprite name (or a part of one) -> picture; underscores and case do not count
+// unless a row names the sprite letter for letter. Longer names win over shorter ones
 // they contain ("pancake" over "cake"); names under four letters match only a
 // whole word of the sprite's name ("Pie", "TeaCup", not "steak").
 const std::vector<Row> kPictures = {
-    // burgers and hot dogs
-    {"burger", "🍔"}, {"V-T", "🍔"}, {"patty", "🥩"}, {"bun", "🍞"}, {"hotdog", "🌭"}, {"V-P", "🌭"},
-    {"sausage", "🌭"}, {"tomato", "🍅"}, {"ketchup", "🥫"}, {"lettuce", "🥬"}, {"hotdogsauce", "🫙"},
-    // cakes, pies, sweets
-    {"pancake", "🥞"}, {"cake", "🍰"}, {"cupcake", "🧁"}, {"pie", "🥧"}, {"waffle", "🧇"}, {"cream", "🍦"},
-    {"icecream", "🍨"}, {"strawberry", "🍓"}, {"berry", "🫐"}, {"chocolate", "🍫"}, {"honey", "🍯"},
-    {"jalebi", "🥨"}, {"kheer", "🍮"}, {"gulabjamun", "🍡"}, {"sweet", "🍬"}, {"sheera", "🍮"}, {"donut", "🍩"},
-    // mains from other kitchens
-    {"fish", "🐟"}, {"egg", "🍳"}, {"fries", "🍟"}, {"chicken", "🍗"}, {"shashlik", "🍢"}, {"skewer", "🍢"},
-    {"kebab", "🍢"}, {"friedrice", "🍚"}, {"rice", "🍚"}, {"mandi", "🍛"}, {"curry", "🍛"}, {"dosa", "🌯"},
-    {"shawarma", "🌯"}, {"wrap", "🌯"}, {"poori", "🫓"}, {"paratha", "🫓"}, {"pratha", "🫓"}, {"naan", "🫓"},
-    {"bread", "🍞"}, {"bhaji", "🧆"}, {"hummus", "🥣"}, {"golgappa", "🥟"}, {"meat", "🍖"}, {"bacon", "🥓"},
-    {"toast", "🍞"}, {"butter", "🧈"}, {"cheese", "🧀"}, {"onion", "🧅"}, {"salad", "🥗"}, {"sauce", "🥫"},
-    {"bbq", "🍖"},
-    // drinks
+    // --- panels and surfaces: flat colours ("#rrggbb" a rectangle, "o#rrggbb" an ellipse)
+    {"wall_0", "#f3dfb8"}, {"wall_1", "#d9ecd0"}, {"wall_2", "#f6d3d8"}, {"wall_3", "#d4e2f4"},
+    {"counter", "#9a6a43"}, {"panel_topbar", "#4a3326"}, {"panel_white", "#fffdf8"}, {"panel_slot", "#efe6d6"},
+    {"panel_frame", "#3a2a20"}, {"panel_barback", "#5a4638"}, {"panel_dialogue", "#fff4dc"},
+    {"panel_loading", "#2a211c"}, {"panel", "#e8dcc6"}, {"bar_green", "#4cc35a"}, {"bar_fill", "#ffc83a"},
+    {"bar", "#4cc35a"}, {"mark_spent", "o#8c8c8c"}, {"timer_fill", "o#4cc35a"}, {"fire_fill", "o#ff6a2a"},
+    {"grill", "#3b3b3f"}, {"pan", "o#5a5f6b"}, {"stove", "#3b3b3f"}, {"Plate", "o#fbfbfb"}, {"plate", "🍽️"},
+    // --- burgers and hot dogs
+    {"burger", "🍔"}, {"V-T", "🍔"}, {"bun_store", "🧺"}, {"bun_bottom", "🫓"}, {"bun_top", "🍞"}, {"bun", "🍞"},
+    {"patty", "🥩"}, {"patty_raw", "🥩"}, {"patty_cooked", "🍖"}, {"patty_plate", "🍖"}, {"patty_burnt", "🪨"},
+    {"hotdog", "🌭"}, {"V-P", "🌭"}, {"sausage", "🌭"}, {"tomato", "🍅"}, {"ketchup", "🥫"}, {"lettuce", "🥬"},
+    {"hotdog_sauce", "🫙"},
+    // --- cakes, pies, sweets
+    {"pancake", "🥞"}, {"cake", "🍰"}, {"cupcake", "🧁"}, {"cake_slice", "🍰"}, {"pie", "🥧"}, {"waffle", "🧇"},
+    {"wafle", "🧇"}, {"cream", "🍦"}, {"ice_cream", "🍨"}, {"strawberry", "🍓"}, {"berry", "🫐"},
+    {"chocolate", "🍫"}, {"honey", "🍯"}, {"jalebi", "🥨"}, {"kheer", "🍮"}, {"gulab_jamun", "🍡"},
+    {"sweet", "🍬"}, {"sheera", "🍮"}, {"donut", "🍩"},
+    // --- other kitchens' dishes and add-ons
+    {"fish", "🐟"}, {"fish_raw", "🐟"}, {"fish_cooked", "🍤"}, {"fish_plate", "🍤"}, {"fish_burnt", "🪨"},
+    {"egg", "🍳"}, {"egg_raw", "🥚"}, {"egg_burnt", "🪨"}, {"fries", "🍟"}, {"chicken", "🍗"},
+    {"shashlik", "🍢"}, {"skewer", "🍢"}, {"kebab", "🍢"}, {"kabab", "🍢"}, {"fried_rice", "🍚"}, {"rice", "🍚"},
+    {"mandi", "🍛"}, {"curry", "🍛"}, {"dosa", "🌯"}, {"shawarma", "🌯"}, {"wrap", "🌯"}, {"poori", "🫓"},
+    {"paratha", "🫓"}, {"pratha", "🫓"}, {"naan", "🫓"}, {"bread", "🍞"}, {"bhaji", "🧆"}, {"hummus", "🥣"},
+    {"gol_gappa", "🥟"}, {"meat", "🍖"}, {"bacon", "🥓"}, {"toast", "🍞"}, {"butter", "🧈"}, {"cheese", "🧀"},
+    {"onion", "🧅"}, {"salad", "🥗"}, {"sauce", "🥫"}, {"bbq", "🍖"},
+    // --- drinks
     {"juice", "🧃"}, {"soda", "🥤"}, {"cola", "🥤"}, {"coffee", "☕"}, {"tea", "🍵"}, {"milk", "🥛"},
-    {"lassi", "🥛"}, {"sugarcane", "🎋"}, {"glass", "🥛"}, {"cup", "☕"}, {"jug", "🫖"},
-    // kitchen things
-    {"stove", "🍳"}, {"pan", "🍳"}, {"grill", "♨️"}, {"oven", "🔥"}, {"fryer", "🍟"}, {"fire", "🔥"},
-    {"burn", "🔥"}, {"smoke", "💨"}, {"plate", "🍽️"}, {"tray", "🍽️"}, {"bin", "🗑️"}, {"trash", "🗑️"},
-    {"dustbin", "🗑️"}, {"machine", "⚙️"}, {"mixer", "🌀"}, {"cooker", "🍲"}, {"pot", "🍲"}, {"knife", "🔪"},
-    {"table", "🪑"}, {"counter", "🪵"},
-    // people and moods
+    {"lassi", "🥛"}, {"sugar_cane", "🎋"}, {"glass", "🥛"}, {"cup", "☕"}, {"jug", "🫖"},
+    // --- kitchen things
+    {"oven", "🔥"}, {"fryer", "🍟"}, {"fire", "🔥"}, {"burn", "🔥"}, {"burn_smoke", "🔥"}, {"smoke", "💨"},
+    {"dish", "🍽️"}, {"tray", "🍽️"}, {"bin", "🗑️"}, {"trash", "🗑️"}, {"machine", "⚙️"}, {"mixer", "🌀"},
+    {"cooker", "🍲"}, {"pot", "🍲"}, {"knife", "🔪"}, {"table", "🪑"},
+    // --- people and moods
     {"customer", "🧑"}, {"girl", "👧"}, {"woman", "👩"}, {"man", "👨"}, {"old", "🧓"}, {"boy", "👦"},
     {"happy", "😊"}, {"smile", "🙂"}, {"angry", "😠"}, {"sad", "😞"}, {"heart", "❤️"}, {"patience", "❤️"},
     {"bubble", "💬"}, {"order", "💬"}, {"think", "💭"},
-    // interface
+    // --- interface
     {"coin", "🪙"}, {"money", "🪙"}, {"gem", "💎"}, {"diamond", "💎"}, {"energy", "⚡"}, {"key", "🔑"},
-    {"timer", "⏱️"}, {"clock", "⏱️"}, {"star", "⭐"}, {"lock", "🔒"}, {"unlock", "🔓"}, {"gift", "🎁"},
-    {"trophy", "🏆"}, {"medal", "🏅"}, {"play", "▶️"}, {"pause", "⏸️"}, {"home", "🏠"}, {"settings", "⚙️"},
-    {"close", "❌"}, {"cross", "❌"}, {"tick", "✅"}, {"ok", "✅"}, {"retry", "🔁"}, {"restart", "🔁"},
-    {"next", "⏭️"}, {"back", "⬅️"}, {"sound", "🔊"}, {"music", "🎵"}, {"mute", "🔇"}, {"shop", "🛒"},
-    {"upgrade", "⬆️"}, {"ad", "📺"}, {"video", "📺"}, {"map", "🗺️"}, {"level", "🚩"}, {"boost", "🚀"},
-    {"powerup", "🚀"}, {"combo", "💥"}, {"bell", "🛎️"}, {"hand", "👆"}, {"arrow", "👇"}, {"pointer", "👆"},
-    {"restaurant", "🏪"}, {"kitchen", "🏪"},
+    {"timer", "⏱️"}, {"burn_timer", "⏲️"}, {"clock", "⏱️"}, {"star", "⭐"}, {"lock", "🔒"}, {"unlock", "🔓"},
+    {"gift", "🎁"}, {"trophy", "🏆"}, {"medal", "🏅"}, {"play", "▶️"}, {"pause", "⏸️"}, {"home", "🏠"},
+    {"settings", "⚙️"}, {"close", "❌"}, {"cross", "❌"}, {"tick", "✅"}, {"ok", "✅"}, {"retry", "🔁"},
+    {"restart", "🔁"}, {"next", "⏭️"}, {"back", "⬅️"}, {"sound", "🔊"}, {"music", "🎵"}, {"mute", "🔇"},
+    {"shop", "🛒"}, {"upgrade", "⬆️"}, {"ad", "📺"}, {"video", "📺"}, {"map", "🗺️"}, {"level", "🚩"},
+    {"boost", "🚀"}, {"power_up", "🚀"}, {"combo", "💥"}, {"bell", "🛎️"}, {"hand", "👆"}, {"arrow", "👇"},
+    {"pointer", "👆"}, {"restaurant", "🏪"}, {"kitchen", "🏪"},
 };
 
 std::string lower(const std::string& s) {
@@ -74,11 +85,15 @@ std::vector<std::string> words(const std::string& s) {
 } // namespace
 
 std::string emojiFor(const std::string& sprite) {
-    if (sprite.empty()) return {};
-    const std::string key = lower(sprite);
-    const auto parts = words(sprite);
+    // "Patty@2": a variant of the "Patty" picture.
+    const std::string base = sprite.substr(0, sprite.find('@'));
+    if (base.empty()) return {};
+    const std::string key = lower(base);
+    const auto parts = words(base);
     const Row* best = nullptr;
     size_t bestLen = 0;
+    for (const Row& r : kPictures)
+        if (base == r.name) return r.emoji;   // same case first: "Plate" is not "plate"
     for (const Row& r : kPictures) {
         const std::string n = lower(r.name);
         if (n == key) return r.emoji;

@@ -4,7 +4,8 @@
 
 namespace app {
 
-// The emoji for `sprite`: an exact row first, else the longest row name found
+// The picture for `sprite`: an emoji, or a flat colour ("#rrggbb", "o#rrggbb")
+// for panels and surfaces. An exact row first, else the longest row name found
 // inside the sprite's name (any case); empty when none fits.
 std::string emojiFor(const std::string& sprite);
 

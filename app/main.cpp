@@ -4,7 +4,6 @@
 #include "platform/Log.h"
 
 #ifdef KR_HAVE_SDL
-#include "app/DemoScene.h"
 #include "app/SpritePictures.h"
 #include "app/StateDump.h"
 #include "platform/Files.h"
@@ -14,6 +13,7 @@
 #include "platform/World.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/Options.h"
+#include "scenes/Boot.h"
 
 int main(int argc, char** argv) {
     using namespace eng;
@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     app.setEmojiLookup(app::emojiFor);
     if (!app.init()) { Settings::close(); return 1; }
 
-    app::registerDemoScene(0);
+    registerAllScenes();
+    setStartLevel(opt.level > 0 ? opt.level : 1, opt.job > 0 ? opt.job : 1);
     world().loadScene(0);
     world().flushSceneLoad();
 

@@ -39,6 +39,21 @@ SDL_Color shapeColor(const std::string& name) {
     return {to8(r), to8(g), to8(b), 255};
 }
 
+// "#rrggbb" or "o#rrggbb".
+bool parseFlat(const std::string& spec, Color& out) {
+    const size_t at = spec.rfind("o#", 0) == 0 ? 2 : spec.rfind('#', 0) == 0 ? 1 : 0;
+    if (at == 0 || spec.size() != at + 6) return false;
+    unsigned v = 0;
+    for (size_t i = at; i < spec.size(); ++i) {
+        const char c = spec[i];
+        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (d < 0) return false;
+        v = v * 16 + static_cast<unsigned>(d);
+    }
+    out = {((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f, 1};
+    return true;
+}
+
 } // namespace
 
 PictureBook::PictureBook(SDL_Renderer* r, TextPainter& text) : renderer_(r), text_(text) {
@@ -50,7 +65,8 @@ PictureBook::PictureBook(SDL_Renderer* r, TextPainter& text) : renderer_(r), tex
 }
 
 PictureBook::~PictureBook() {
-    for (auto& [k, p] : cache_) if (p.texture) SDL_DestroyTexture(p.texture);
+    for (auto& [k, p] : cache_) if (p.texture && p.texture != ellipse_) SDL_DestroyTexture(p.texture);
+    if (ellipse_) SDL_DestroyTexture(ellipse_);
     if (emoji_) TTF_CloseFont(emoji_);
 }
 
@@ -81,6 +97,12 @@ Picture PictureBook::load(const std::string& sprite) {
         log::warn("cannot load picture ", file, ": ", IMG_GetError());
     }
     const std::string emoji = lookup_ ? lookup_(sprite) : std::string();
+    if (Color c; parseFlat(emoji, c)) {
+        p.kind = Picture::Kind::Flat;
+        p.color = c;
+        if (emoji[0] == 'o') p.texture = ellipseTexture();
+        return p;
+    }
     if (!emoji.empty()) {
         if (SDL_Texture* t = emojiTexture(emoji, p.w, p.h)) {
             p.kind = Picture::Kind::Emoji;
@@ -109,6 +131,28 @@ SDL_Texture* PictureBook::emojiTexture(const std::string& emoji, int& w, int& h)
     SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+SDL_Texture* PictureBook::ellipseTexture() {
+    if (ellipse_) return ellipse_;
+    const int n = 256;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_LockSurface(s);
+    const float r = n / 2.0f;
+    for (int y = 0; y < n; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < n; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+            const float a = std::clamp(r - d, 0.0f, 1.0f);   // one soft pixel at the rim
+            row[x] = SDL_MapRGBA(s->format, 255, 255, 255, static_cast<Uint8>(a * 255));
+        }
+    }
+    SDL_UnlockSurface(s);
+    ellipse_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (ellipse_) SDL_SetTextureBlendMode(ellipse_, SDL_BLENDMODE_BLEND);
+    return ellipse_;
 }
 
 SDL_Texture* PictureBook::shapeTexture(const std::string& sprite, int& w, int& h) {

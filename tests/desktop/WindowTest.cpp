@@ -1,4 +1,4 @@
-// The app in a real window under X: what it draws and how it takes clicks.
+// The game in a real window under X: what it draws and how it takes clicks.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +7,7 @@
 #include "tests/platform/TempDir.h"
 
 using krtest::Shot;
+using nlohmann::json;
 
 namespace {
 
@@ -16,14 +17,44 @@ protected:
         display_ = krtest::XDisplay::name();
         if (display_.empty()) GTEST_SKIP() << "no X display and no Xvfb";
     }
-    // Runs the app in a 960x540 window with its own data folder.
-    int run(std::vector<std::string> args, double timeout = 15) {
+    // Runs the game in a 960x540 window with its own data folder.
+    int run(std::vector<std::string> args, double timeout = 30) {
         args.insert(args.end(), {"--window", "960x540", "--userdir", dir_.path() + "/user", "--mute"});
         return krtest::runApp(args, timeout, display_);
     }
-    nlohmann::json state(const std::string& file) {
+    json state(const std::string& file) {
         auto text = krtest::slurp(file);
-        return text.empty() ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
+        return text.empty() ? json() : json::parse(text, nullptr, false);
+    }
+    // Every picture the scene shows (not hidden under a later flat panel) is in
+    // its place: a picture is never one flat colour. Returns how many were seen.
+    int checkPictures(const Shot& s, const json& pictures) {
+        const double k = s.w / 1920.0;
+        auto rectOf = [&](const json& p) {
+            const auto& r = p["rect"];
+            return std::array<double, 4>{r[0].get<double>() * k, r[1].get<double>() * k,
+                                         (r[0].get<double>() + r[2].get<double>()) * k,
+                                         (r[1].get<double>() + r[3].get<double>()) * k};
+        };
+        int seen = 0;
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const auto& p = pictures[i];
+            if (p["look"] == "flat") continue;
+            const auto r = rectOf(p);
+            if (r[2] - r[0] < 16 || r[3] - r[1] < 16 || r[0] < 0 || r[1] < 0 || r[2] > s.w || r[3] > s.h) continue;
+            const double cx = (r[0] + r[2]) / 2, cy = (r[1] + r[3]) / 2;
+            bool covered = false;
+            for (size_t j = i + 1; j < pictures.size() && !covered; ++j) {
+                const auto q = rectOf(pictures[j]);
+                covered = pictures[j]["look"] == "flat" && q[0] <= cx && cx <= q[2] && q[1] <= cy && cy <= q[3];
+            }
+            if (covered) continue;
+            EXPECT_GE(s.colours(static_cast<int>(r[0]), static_cast<int>(r[1]), static_cast<int>(r[2]),
+                                static_cast<int>(r[3]), 0.01), 3)
+                << p["name"] << " (" << p["sprite"] << ")";
+            ++seen;
+        }
+        return seen;
     }
     std::string display_;
     krtest::TempDir dir_;
@@ -31,32 +62,58 @@ protected:
 
 } // namespace
 
-TEST_F(DesktopWindow, DrawsTheStartSceneWithEveryPictureInItsPlace) {
+// The README's run command: the start scene opens the first level's kitchen.
+TEST_F(DesktopWindow, OpensTheFirstKitchenWithEveryPictureInItsPlace) {
     const std::string shot = dir_ / "start.png", dump = dir_ / "start.json";
-    ASSERT_EQ(run({"--screenshot", shot, "--after", "2", "--dump-state", dump}), 0);
+    ASSERT_EQ(run({"--screenshot", shot, "--after", "1.5", "--dump-state", dump}), 0);
     Shot s(shot);
     ASSERT_TRUE(s.ok());
     EXPECT_EQ(s.w, 960);
     EXPECT_EQ(s.h, 540);
     EXPECT_LT(s.largestShare(), 0.8) << "mostly one colour";
     EXPECT_GE(s.colours(0, 0, s.w, s.h, 0.001), 10);
-    EXPECT_GE(s.shapes(150), 12);
+    EXPECT_GE(s.shapes(150), 15);
 
     auto st = state(dump);
     ASSERT_TRUE(st.is_object());
+    EXPECT_EQ(st["scene"], "GamePlay");
     EXPECT_TRUE(st["screenshot"].get<bool>());
-    ASSERT_FALSE(st["pictures"].empty());
-    // Each picture shows in its rectangle: a picture is never one flat colour.
-    const double k = s.w / 1920.0;
-    int checked = 0;
-    for (auto& p : st["pictures"]) {
-        const auto r = p["rect"];
-        const int x0 = static_cast<int>(r[0].get<double>() * k), y0 = static_cast<int>(r[1].get<double>() * k);
-        const int x1 = static_cast<int>((r[0].get<double>() + r[2].get<double>()) * k);
-        const int y1 = static_cast<int>((r[1].get<double>() + r[3].get<double>()) * k);
-        if (x1 - x0 < 12 || y1 - y0 < 12 || x0 < 0 || y0 < 0 || x1 > s.w || y1 > s.h) continue;
-        EXPECT_GE(s.colours(x0, y0, x1, y1, 0.01), 3) << p["name"] << " (" << p["sprite"] << ")";
-        ++checked;
+    // Raw items, stoves, plates, bun store, bin, locks and the HUD's icons.
+    EXPECT_GE(checkPictures(s, st["pictures"]), 12);
+}
+
+// Mouse clicks through SDL's queue make the first customer's burger: the patty
+// onto the grill, the cooked patty onto the plate, the bun, the plate to the customer.
+TEST_F(DesktopWindow, ClicksServeTheFirstCustomersBurger) {
+    const std::string script = dir_ / "burger.txt", shot = dir_ / "served.png", dump = dir_ / "served.json";
+    {
+        std::ofstream out(script);
+        out << "0.5 click Patty\n"          // cooks for 5 s, burns 8 s later
+               "6.5 click PattyStove0\n"
+               "7.0 click PattyStove0\n"    // a second click finds the grill empty
+               "7.6 click PattyBunStore\n"
+               "8.4 click PattyPlate\n";    // the first customer sits from about 4 s
     }
-    EXPECT_GE(checked, 5);
+    ASSERT_EQ(run({"--level", "1", "--job", "2", "--script", script, "--screenshot", shot, "--after", "10",
+                   "--dump-state", dump}), 0);
+    auto st = state(dump);
+    ASSERT_TRUE(st.is_object());
+    ASSERT_TRUE(st.contains("kitchen"));
+    const json& k = st["kitchen"];
+    EXPECT_EQ(k["level"], 1);
+    EXPECT_EQ(k["dishesServed"], 1);
+    EXPECT_GT(k["coins"].get<int>(), 0);
+    const json* first = nullptr;
+    for (auto& c : k["customers"]) if (c["name"] == "Customer 1") first = &c;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ((*first)["dishesServed"], 1);
+    EXPECT_EQ((*first)["reward"], k["coins"]);
+    EXPECT_FALSE((*first)["angry"].get<bool>());
+    EXPECT_EQ(st["texts"]["CoinsText"], std::to_string(k["coins"].get<int>()));
+
+    Shot s(shot);
+    ASSERT_TRUE(s.ok());
+    EXPECT_LT(s.largestShare(), 0.8);
+    EXPECT_GE(s.shapes(150), 15);
+    EXPECT_GE(checkPictures(s, st["pictures"]), 12);
 }
