@@ -98,11 +98,13 @@ void CustomerManager::serveItem(Customer* c, int slot, OrderServingScript* item)
     eng::Ref<OrderServingScript> what = item;
     eng::Ref<CustomerManager> self = this;
     uint64_t visit = c->visit;
+    itemsInFlight.push_back(item);
     eng::tween::scaleTo(o, 0.3f, 0.2);
     eng::tween::moveTo(o, c->bubblePosition(slot), 0.4).onComplete([self, who, what, slot, visit] {
         OrderServingScript* it = what.get();
         Customer* cu = who.get();
         if (!it) return;
+        if (self) std::erase_if(self->itemsInFlight, [it](const eng::Ref<OrderServingScript>& r) { return r.get() == it; });
         // The customer was reset (or seated anew) while the dish flew: nothing
         // is booked, the dish only goes back to its empty state.
         if (!self || !cu || cu->visit != visit) {

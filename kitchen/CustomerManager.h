@@ -30,6 +30,8 @@ public:
     std::vector<eng::Ref<Customer>> customer;                           // the pool, in priority order
     std::vector<eng::Ref<Customer>> customerOnTableList;                // seated, in seating order
     int32_t angryCustomerCounter = 0;
+    // Things matched and still flying to their customer: taken by nobody else.
+    std::vector<eng::Ref<OrderServingScript>> itemsInFlight;
 
     void sendCustomerWithOrder(const std::vector<std::string>& orderIDs, int32_t isThumbsUpTarget);
     void clickedOnItem(OrderServingScript* clickedItem);
