@@ -241,3 +241,15 @@ TEST_F(LevelPlay, LevelOnePoolIsUsedInTurn) {
     eng::world().advance(5);
     EXPECT_EQ(cm->customer.back()->gameObject()->name, order[1]);
 }
+
+TEST_F(LevelPlay, ThirdAngryCustomerEndsABonusLevel) {
+    eng::Settings::setInt("BonusLevel", 1);
+    play(13, 2);
+    ASSERT_TRUE(advanceUntil([this] { return cm->angryCustomerCounter == 2; }, 20));
+    EXPECT_EQ(gm->angryCustomerUI->child(0)->getComponent<eng::Image>()->sprite, gm->iconAngryCustomer_off);
+    EXPECT_EQ(gm->angryCustomerUI->child(1)->getComponent<eng::Image>()->sprite, gm->iconAngryCustomer_off);
+    EXPECT_TRUE(gm->gameComplete->shownFace.empty());
+    ASSERT_TRUE(advanceUntil([this] { return !gm->gameComplete->shownFace.empty(); }, 20));
+    EXPECT_EQ(gm->gameComplete->shownFace, "bonusOver");
+    EXPECT_EQ(cm->angryCustomerCounter, 0);
+}

@@ -29,7 +29,8 @@ namespace levelfixture {
 // Level n of the table is position n; every level has two jobs unless noted.
 // Levels:  1 tutorial (single customer on job 1), 2..5 task choice, 6 clock,
 //          7 unlock numbers, 8 two customers, 9 patience by order size,
-//          10 matching, 11 six customers, 12 a kitchen number with no layout.
+//          10 matching, 11 six customers, 12 a kitchen number with no layout,
+//          13 one second of patience.
 inline std::string job(const std::string& fields, const std::string& customers) {
     return "[{" + fields + ", \"Customers\": [" + customers + "]}]";
 }
@@ -52,7 +53,7 @@ inline std::string table() {
     const std::string a1 = "{\"Order 1\": \"A1\"}";
     const std::string two = "{\"Order 1\": \"A1\", \"Order 2\": \"B1\"}";
     const std::string three = "{\"Order 1\": \"A1\", \"Order 2\": \"B1\", \"Order 3\": \"C1\"}";
-    std::string levels[13];
+    std::string levels[14];
     levels[1] = level(job(fields(0, 0, 0, 20, 30), customers(a1, 3)), job(fields(0, 0, 0, 20, 300), customers(a1, 6)));
     levels[2] = level(job(fields(0, 3, 2, 50, 300), customers(a1, 5)), job(fields(0, 3, 2, 50, 300), customers(a1, 5)));
     levels[3] = level(job(fields(0, 3, 2, 0, 300), customers(a1, 5)), job(fields(0, 3, 2, 0, 300), customers(a1, 5)));
@@ -67,8 +68,9 @@ inline std::string table() {
                        job(fields(0, 0, 0, 10, 300), a1 + ", " + a1 + ", {\"Order 1\": \"A1\", \"Order 2\": \"A1\"}"));
     levels[11] = level(job(fields(0, 0, 0, 10, 300), customers(a1, 6)), job(fields(0, 0, 0, 10, 300), customers(a1, 6)));
     levels[12] = level(job(fields(0, 0, 0, 10, 300, 7), a1), job(fields(0, 0, 0, 10, 300, 7), a1));
+    levels[13] = level(job(fields(0, 0, 0, 10, 3), customers(a1, 5)), job(fields(0, 0, 0, 10, 3), customers(a1, 5)));
     std::string s = "[[[[{\"Time\": 0}]]";
-    for (int i = 1; i < 13; ++i) s += ", " + levels[i];
+    for (int i = 1; i < 14; ++i) s += ", " + levels[i];
     return s + "]]";
 }
 
