@@ -36,6 +36,8 @@ struct KindCase {
     float popSecond, burnEndPop;
     bool countsBurn;
     const char* cookedStep;
+    const char* placingClip;
+    float placingVolume;
 };
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
@@ -60,8 +62,16 @@ TEST_P(StoveKindTimeline, CooksAfterThePopsAndTheCookingTimeThenBurns) {
     LogCapture log;
     log::setMinLevel(LogLevel::Debug);
     Stove* s = stove();
+    auto* rec = sound::recording();
+    ASSERT_NE(rec, nullptr);
+    rec->events.clear();
     Object* clone = tapRaw(raw());
     ASSERT_NE(clone, nullptr);
+    // The router's tap sound, then the stove's placing sound.
+    ASSERT_EQ(rec->events.size(), 2u);
+    EXPECT_EQ(rec->events[0].clip, "itemTap");
+    EXPECT_EQ(rec->events[1].clip, c.placingClip);
+    EXPECT_FLOAT_EQ(rec->events[1].volume, c.placingVolume);
     EXPECT_EQ(s->itemOnStove.get(), clone);
     EXPECT_FALSE(s->isFree);
     EXPECT_EQ(itemOn(s)->occupiesStove.get(), s);
@@ -111,9 +121,9 @@ TEST_P(StoveKindTimeline, CooksAfterThePopsAndTheCookingTimeThenBurns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StoveKindTimeline,
-                         ::testing::Values(KindCase{"Patty", 5, 4, 2.0f, 2.0f, true, "A1"},
-                                           KindCase{"Fish", 6, 3, 2.0f, 2.0f, true, "B1"},
-                                           KindCase{"Egg", 5, 4, 2.5f, 0.7f, false, "EggCooked"}),
+                         ::testing::Values(KindCase{"Patty", 5, 4, 2.0f, 2.0f, true, "A1", "grilling", 1.0f},
+                                           KindCase{"Fish", 6, 3, 2.0f, 2.0f, true, "B1", "frying", 0.7f},
+                                           KindCase{"Egg", 5, 4, 2.5f, 0.7f, false, "EggCooked", "grilling", 1.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoveCycleTest, CrossFadeFollowsTheCookingTimeOnTheGrillAndTakesFixedTimeOnTheEggPan) {
