@@ -147,4 +147,27 @@ TEST_F(SideTargetTest, TheBonusLevelEndsOnTheThirdThrownAwayDish) {
     EXPECT_EQ(k.gm->itemIsInBinIcon, 0);
 }
 
+using KitchenPlates = SideTargetTest;
+
+TEST_F(KitchenPlates, PlacingAPattySendsItsTutorialSteps) {
+    struct Case { int level; std::vector<std::string> steps; };
+    for (const Case& c : {Case{3, {"A2", "A1"}}, Case{5, {"A1"}}}) {
+        SCOPED_TRACE(c.level);
+        SetUp();
+        k.gm->levelNumber = c.level;
+        const LogLevel was = log::minLevel();
+        log::setMinLevel(LogLevel::Debug);
+        Object* clone = tapRaw(k.rawPatty);
+        world().advance(0.25 + 5);
+        LogCapture log;   // the steps of the plate alone (the stove sends its own)
+        world().tap(clone);
+        ASSERT_TRUE(plate->isMainItemPlaced);
+        std::vector<std::string> steps;
+        for (const auto& line : log.lines())
+            if (auto at = line.find("Tutorial step: "); at != std::string::npos) steps.push_back(line.substr(at + 15));
+        log::setMinLevel(was);
+        EXPECT_EQ(steps, c.steps);
+    }
+}
+
 } // namespace
