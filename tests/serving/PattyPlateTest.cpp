@@ -232,6 +232,23 @@ TEST_F(PattyPlateTest, APlateInFlightTakesNothingAndIsNotCounted) {
     EXPECT_TRUE(p->isFree());
 }
 
+TEST_F(PattyPlateTest, UnderAutoServeEveryTapCountsTowardTheBinEvenOnAnEmptyPlate) {
+    PattyPlate* p = plates[0];
+    manager->autoServePowerUpisActive();
+    EXPECT_TRUE(p->isAutoServeOn);
+    EXPECT_FALSE(p->isClickable);
+    world().tap(p->gameObject());
+    EXPECT_EQ(p->doubleTap, 1);
+    world().advance(0.2);
+    world().tap(p->gameObject());
+    EXPECT_FALSE(p->gameObject()->getComponent<Image>()->raycastTarget);   // on its way to the bin
+    world().advance(0.32);
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+    world().advance(0.32);
+    EXPECT_TRUE(p->gameObject()->activeSelf());
+    EXPECT_EQ(p->doubleTap, 0);
+}
+
 TEST_F(PattyPlateTest, CookedItemsGoToTheFirstFreeUnlockedPlate) {
     plates[2]->isLocked = false;
     plates[0]->placeItem(cookedPatty());
