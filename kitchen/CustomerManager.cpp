@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "platform/Tween.h"
 #include "serving/OrderServingScript.h"
+#include "serving/FishPlate.h"
 #include "serving/PattyPlate.h"
 #include "serving/Plate.h"
 
@@ -79,6 +80,7 @@ void CustomerManager::clickedOnItem(OrderServingScript* item) {
                     if (patty->topBun) patty->topBun->setActive(false);
                     if (patty->baseBun) patty->baseBun->setActive(false);
                 }
+                if (auto* hotDog = dynamic_cast<FishPlate*>(item)) hotDog->hideHotDog();
                 item->isSentToCustomer = true;
                 c->orderID[slot] = kServedSlot;
                 item->resetProductID();

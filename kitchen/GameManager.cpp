@@ -22,6 +22,9 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "serving/PlateManager.h"
+#include "serving/Sauce.h"
+#include "serving/Sweets.h"
+#include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
 #include "stations/StoveManager.h"
 
@@ -336,8 +339,14 @@ void GameManager::levelCompleted() {
 void GameManager::UpgradeItemsAllItems() {
     // Each kitchen's machines, then every kitchen's managers; absent ones are
     // skipped. The stations join this table as they are built.
+    // Sweets only where a kitchen serves them.
+    if ((gpNumber == 1 || gpNumber == 3 || gpNumber == 4) && sweetManager) sweetManager->upgradItems();
     // Stoves unlock before the items pick their tier pictures.
     if (stoveManager) stoveManager->upgradeStoves();
     if (cookingItemManager) cookingItemManager->upgradeMeat();
     if (plateManager) plateManager->upgradePlates();
+    if (vegitableManager) vegitableManager->upgradeVegitable();
+    // (the glass holders refresh here once they exist)
+    if (vegitableManager) vegitableManager->upgradeVegitable();
+    if (sauceManager) sauceManager->upgradSauce();
 }

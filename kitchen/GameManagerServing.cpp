@@ -18,6 +18,11 @@
 #include "serving/Bun.h"
 #include "serving/OrderServingScript.h"
 #include "serving/PlateManager.h"
+#include "services/AdsManagerWrapper.h"
+#include "services/CustomAnalytics.h"
+#include "serving/Sauce.h"
+#include "serving/Sweets.h"
+#include "serving/Vegitables.h"
 #include "stations/StoveManager.h"
 
 namespace {
@@ -32,9 +37,34 @@ int32_t saturate(int64_t v) {
 // --- plates
 
 void GameManager::clickOnBun(Bun* buns) {
-    if (!buns || !plateManager) return;
+    if (!buns) return;
     eng::Object* obj = buns->gameObject();
+    if (!plateManager) {
+        eng::destroy(obj);
+        return;
+    }
     if (obj->has<PattyBun>()) plateManager->placePattyBun(obj);
+    else if (obj->has<SausagesBun>()) plateManager->placeSausageBun(obj);
+    else eng::destroy(obj);
+}
+
+// Add-on clones: the plate router owns them from here (a kitchen without one drops them).
+void GameManager::clickeOnVegitable(Vegitables* vegi) {
+    if (!vegi) return;
+    if (plateManager) plateManager->adAdOn(vegi->gameObject());
+    else eng::destroy(vegi->gameObject());
+}
+
+void GameManager::clickeOnSauce(Sauce* sauce) {
+    if (!sauce) return;
+    if (plateManager) plateManager->adAdOn3(sauce->gameObject());
+    else eng::destroy(sauce->gameObject());
+}
+
+void GameManager::clickeOnSweet(Sweets* sweet) {
+    if (!sweet) return;
+    if (plateManager) plateManager->adAdOn3(sweet->gameObject());
+    else eng::destroy(sweet->gameObject());
 }
 
 void GameManager::changePLateImage() {
@@ -117,6 +147,8 @@ void GameManager::activePowerUp(int32_t number) {
         break;
     case 2:
         if (stoveManager) stoveManager->activeInstantCooking();
+        if (sauceManager) sauceManager->instantCookPowerUp();
+        if (vegitableManager) vegitableManager->activeInstantCooking();
         break;
     case 3:
         doubleCoinsOn = true;
@@ -144,4 +176,6 @@ void GameManager::serveReadyItems() {
 
 void GameManager::clickOnAdsButton() {
     if (SoundManager::_instance) SoundManager::_instance->buttonSound(1);
+    CustomAnalytics::logDesignEvent("ad_button_gameplay_clicked");
+    if (AdsManagerWrapper::Instance) AdsManagerWrapper::Instance->ShowInterstitial();
 }

@@ -299,6 +299,7 @@ void buildKitchenScene(const std::string& sceneName) {
 
     buildCookingStations(kitchen);
     buildServing(kitchen);
+    buildAddOns(kitchen);
 }
 
 void registerKitchenScenes() {

@@ -26,6 +26,11 @@ void PattyBun::dressClone(TappingItems& clone) const {
     clone.nameOfItem = ItemNames::PattyBun;
 }
 
+void SausagesBun::dressClone(TappingItems& clone) const {
+    clone.priceOfItem = ItemsEconomy::instance ? ItemsEconomy::instance->PRICE_OF_HOT_DOG() : 0;
+    clone.nameOfItem = ItemNames::SausageBun;
+}
+
 void BunManager::clickOnBun(Bun* buns) {
     if (gameManager) gameManager->clickOnBun(buns);
 }

@@ -31,6 +31,11 @@ protected:
     void dressClone(TappingItems& clone) const override;
 };
 
+class SausagesBun : public eng::Behaviour<SausagesBun, Bun> {
+protected:
+    void dressClone(TappingItems& clone) const override;
+};
+
 class BunManager : public eng::Behaviour<BunManager> {
 public:
     eng::Ref<GameManager> gameManager;

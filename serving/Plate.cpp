@@ -58,6 +58,7 @@ void Plate::tapToServe() {
     if (isInFlight()) return;   // already on its way: neither served nor counted again
     if (isMainItemPlaced && isClickable) {
         if (eng::Settings::getInt(kind().tutorialFlag, 0) == 1 && Tutorial::instance) Tutorial::instance->offTutorial();
+        if (const char* step = kind().servingTapStep) invoke(kind().servingTapDelay, [step] { sendTutorialStep(step); });
         serveNow();
     } else if (isAutoServeOn) {
         increaseDoubleTapCounter();
@@ -100,6 +101,12 @@ void Plate::placeMainItem(eng::Object* item) {
     }
     item->setLocalScale(k.mainItemScale);
     if (auto* img = picture->getComponent<eng::Image>()) img->setNativeSize();
+    if (k.bounce && parentOfItems) {
+        eng::Ref<eng::Object> items(parentOfItems.get());
+        eng::tween::scaleTo(items.get(), eng::Vec3{1.15f, 1, 1}, 0.2).setEase(eng::Ease::OutBack).onComplete([items] {
+            if (items) eng::tween::scaleTo(items.get(), eng::Vec3{1.02f, 1, 1}, 0.2).setEase(eng::Ease::InBack);
+        });
+    }
     scalePlate(item);
 }
 
@@ -135,12 +142,19 @@ void Plate::putAddOn(eng::Object* item) {
     if (parentOfItems) {
         item->setParent(parentOfItems.get());
         item->setLocalScale(1.0f);
-        if (auto onTopTest = kind().drawnOnTop) {
-            // Gather first: a child moved last must not be met twice.
-            std::vector<eng::Object*> onTop;
-            for (int i = 0; i < parentOfItems->childCount(); ++i)
-                if (eng::Object* c = parentOfItems->child(i); c && onTopTest(*c)) onTop.push_back(c);
-            for (auto* c : onTop) c->setAsLastSibling();
+        // Gather first: a child moved must not be met twice.
+        auto childrenWhere = [this](bool (*test)(const eng::Object&)) {
+            std::vector<eng::Object*> out;
+            for (int i = 0; test && i < parentOfItems->childCount(); ++i)
+                if (eng::Object* c = parentOfItems->child(i); c && test(*c)) out.push_back(c);
+            return out;
+        };
+        for (auto* c : childrenWhere(kind().drawnBelow)) c->setAsFirstSibling();
+        for (auto* c : childrenWhere(kind().drawnOnTop)) c->setAsLastSibling();
+        for (int n = 1; n <= kind().tagsAtIndexOne; ++n) {
+            if (item->tag != "adon" + std::to_string(n)) continue;
+            if (n == 1) sendTutorialStep(kind().firstTagStep);
+            item->setSiblingIndex(1);
         }
     }
     scalePlate(item);

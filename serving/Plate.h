@@ -28,6 +28,16 @@ struct PlateKind {
     std::string (ProductsGame::*comboId)(const ProductsGame::List&) = nullptr;
     // Add-ons drawn above everything else after each addition (the burger's ketchup).
     bool (*drawnOnTop)(const eng::Object&) = nullptr;
+    // Add-ons drawn below everything else after each addition (the hot dog's lettuce).
+    bool (*drawnBelow)(const eng::Object&) = nullptr;
+    // An add-on tagged "adon1" to "adon<n>" lies at sibling index 1; "adon1" also sends this step.
+    int tagsAtIndexOne = 0;
+    const char* firstTagStep = nullptr;
+    // The breakfast plates' sideways bounce when the main item arrives.
+    bool bounce = false;
+    // A serving tap also sends this step after the delay, whoever takes the plate.
+    const char* servingTapStep = nullptr;
+    double servingTapDelay = 0;
 };
 
 class Plate : public eng::Behaviour<Plate, OrderServingScript> {

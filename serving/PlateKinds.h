@@ -1,8 +1,12 @@
 #pragma once
 // One row per dish plate kind: keys, tutorial steps, where the main item lies,
-// the first squash and the catalogue rule that names the dish.
+// the first squash, the drawing order of add-ons and the catalogue rule that
+// names the dish.
 #include "serving/Plate.h"
 
 namespace PlateKinds {
 extern const PlateKind Patty;
+extern const PlateKind Fish;
+extern const PlateKind Egg;
+extern const PlateKind PanCake;
 } // namespace PlateKinds

@@ -8,6 +8,8 @@
 #include "platform/Ui.h"
 #include "serving/Bun.h"
 #include "serving/PattyPlate.h"
+#include "serving/Sauce.h"
+#include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
 
 namespace {
@@ -20,6 +22,7 @@ struct Route {
     Plate* (*taker)(PlateManager&);
     PlateManager::Step step;
     void (*give)(Plate&, eng::Object&);
+    const char* noTakerLog = nullptr;   // written before an add-on nobody takes is destroyed
 };
 
 template <class Part> bool carries(const eng::Object& o) { return o.has<Part>(); }
@@ -38,6 +41,23 @@ const std::vector<Route>& cookedRoutes() {
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.pattyPlates, [](const PattyPlate& p) { return p.isFree(); }); },
          {"A2", 3, false},
          [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+        {carries<Egg>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.eggPlates, [](const EggPlate& p) { return p.isFree(); }); },
+         {"EggBreadButton", 0, false},
+         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+        {carries<PanCake>,
+         [](PlateManager& pm) -> Plate* {
+             return firstPlate(pm.panCakePlates, [](const PanCakePlate& p) {
+                 eng::log::debug("Pancake plate placed ", p.isMainItemPlaced, " locked ", p.isLocked);
+                 return p.isFree();
+             });
+         },
+         {"PanCakePlate", 0, false},
+         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+        {carries<Fish>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.fishPlates, [](const FishPlate& p) { return p.isFree(); }); },
+         {"B2", 4, false},
+         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
     };
     return rows;
 }
@@ -45,11 +65,58 @@ const std::vector<Route>& cookedRoutes() {
 // Vegetables and toppings (adAdOn), sauces and sweets (adAdOn3): with no
 // taker the add-on is destroyed. Their rows join with the add-on stations.
 const std::vector<Route>& addOnRoutes() {
-    static const std::vector<Route> rows = {};
+    static const std::vector<Route> rows = {
+        {carries<ButterAdOn>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.eggPlates, [](const EggPlate& p) { return p.canAdOn2Added(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { static_cast<EggPlate&>(p).adAdOn2(&item); }},
+        {carries<BreadAdOn>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.eggPlates, [](const EggPlate& p) { return p.canAdOnAdded(); }); },
+         {"EggCookedPlate", 0, false},
+         [](Plate& p, eng::Object& item) { static_cast<EggPlate&>(p).adAdOn1(&item); }},
+        {carries<AdOn1>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.pattyPlates, [](const PattyPlate& p) { return p.canAdOnAdded(); }); },
+         {"A3", 5, false},
+         [](Plate& p, eng::Object& item) {
+             auto& plate = static_cast<PattyPlate&>(p);
+             plate.isAdOn1Added = true;
+             plate.commonThings(&item);
+         }},
+        {carries<AdOn2>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.fishPlates, [](const FishPlate& p) { return p.canAdOnAdded(); }); },
+         {"B3", 7, false},
+         [](Plate& p, eng::Object& item) { static_cast<FishPlate&>(p).adAdOn2(&item); },
+         "AdOn2  Reqest"},
+    };
     return rows;
 }
 const std::vector<Route>& sauceRoutes() {
-    static const std::vector<Route> rows = {};
+    static const std::vector<Route> rows = {
+        {carries<PanCakeAdOn>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.panCakePlates, [](const PanCakePlate& p) { return p.takesTopping(); }); },
+         {},
+         [](Plate& p, eng::Object& item) {
+             auto& plate = static_cast<PanCakePlate&>(p);
+             plate.isAdOn4Added = true;
+             plate.commonThings(&item);
+         }},
+        {carries<ChickenAdOn>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.eggPlates, [](const EggPlate& p) { return p.canAd_AdOnOf1(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { static_cast<EggPlate&>(p).adAdOn3(&item); }},
+        {carries<AdOn3>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.pattyPlates, [](const PattyPlate& p) { return p.canAd_AdOnOf1(); }); },
+         {},
+         [](Plate& p, eng::Object& item) {
+             auto& plate = static_cast<PattyPlate&>(p);
+             plate.isAdOn3Added = true;
+             plate.commonThings(&item);
+         }},
+        {carries<AdOn4>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.fishPlates, [](const FishPlate& p) { return p.canAd_AdOnOf2(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { static_cast<FishPlate&>(p).adAdOn3(&item); }},
+    };
     return rows;
 }
 
@@ -59,7 +126,10 @@ Routed route(PlateManager& pm, const std::vector<Route>& rows, eng::Object& item
     for (const Route& r : rows) {
         if (!r.carries(item)) continue;
         Plate* taker = r.taker(pm);
-        if (!taker) return Routed::NoTaker;
+        if (!taker) {
+            if (r.noTakerLog) eng::log::debug(r.noTakerLog);
+            return Routed::NoTaker;
+        }
         if (!r.step.afterPlacement) pm.sendStep(r.step);
         r.give(*taker, item);
         if (r.step.afterPlacement) pm.sendStep(r.step);
@@ -105,6 +175,14 @@ void PlateManager::placePattyBun(eng::Object* buns) {
         eng::destroy(buns);
 }
 
+void PlateManager::placeSausageBun(eng::Object* buns) {
+    if (!buns || buns->isDestroyed()) return;
+    if (auto* plate = firstPlate(fishPlates, [](const FishPlate& p) { return p.takesBun(); }))
+        plate->placeBun(buns);
+    else
+        eng::destroy(buns);
+}
+
 void PlateManager::clickedOnPlate(Plate* plateClicked) {
     if (plateClicked && gameManager) gameManager->clickedOnItemForServing(plateClicked);
 }
@@ -138,21 +216,30 @@ void PlateManager::checkForBunusLevelFail() {
     }
 }
 
+// Cake and pancake plates keep waiting for a tap under auto-serve.
 std::vector<Plate*> PlateManager::autoServePlates() const {
     std::vector<Plate*> out;
     appendAll(out, pattyPlates);
+    appendAll(out, eggPlates);
+    appendAll(out, fishPlates);
     return out;
 }
 
 std::vector<Plate*> PlateManager::serveReadyPlates() const {
     std::vector<Plate*> out;
     appendAll(out, pattyPlates);
+    appendAll(out, eggPlates);
+    appendAll(out, panCakePlates);
+    appendAll(out, fishPlates);
     return out;
 }
 
 std::vector<Plate*> PlateManager::upgradablePlates() const {
     std::vector<Plate*> out;
     appendAll(out, pattyPlates);
+    appendAll(out, eggPlates);
+    appendAll(out, panCakePlates);
+    appendAll(out, fishPlates);
     return out;
 }
 
@@ -168,5 +255,8 @@ void PlateManager::upgradePlates() {
     for (Plate* p : upgradablePlates()) p->upgradeItems();
 }
 
-// The fish plates' long picture; a kitchen without fish plates has nothing to switch.
-void PlateManager::changePLateImage() {}
+// The fish plates' long picture, for the upgraded sausage.
+void PlateManager::changePLateImage() {
+    for (auto& p : fishPlates)
+        if (p) p->changeImageToLongPlate();
+}

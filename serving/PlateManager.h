@@ -8,21 +8,31 @@
 
 #include "kitchen/GameManager.h"
 #include "platform/World.h"
+#include "serving/EggPlate.h"
+#include "serving/FishPlate.h"
+#include "serving/PanCakePlate.h"
 #include "serving/PattyPlate.h"
 
 class Plate;
 class PattyPlate;
+class EggPlate;
+class PanCakePlate;
+class FishPlate;
 
 
 class PlateManager : public eng::Behaviour<PlateManager> {
 public:
     eng::Ref<GameManager> gameManager;
     std::vector<eng::Ref<PattyPlate>> pattyPlates;
+    std::vector<eng::Ref<EggPlate>> eggPlates;
+    std::vector<eng::Ref<PanCakePlate>> panCakePlates;
+    std::vector<eng::Ref<FishPlate>> fishPlates;
 
     void placeCookingItemInPlate(eng::Object* item);
     void adAdOn(eng::Object* adOn);
     void adAdOn3(eng::Object* adOn);
     void placePattyBun(eng::Object* buns);
+    void placeSausageBun(eng::Object* buns);
     void clickedOnPlate(Plate* plateClicked);
     void itemIsInBin(int number);
     void checkForBunusLevelFail();

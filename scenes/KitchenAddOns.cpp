@@ -1,0 +1,228 @@
+// The add-on side of the kitchen scenes: the vegetable and sauce managers of
+// every scene; in kitchen 0 the tomato, lettuce, ketchup and hot-dog sauce
+// stations, the hot-dog plates and the sausage-bun store; in kitchen 3 the
+// egg and pancake plates with the bread, butter, chicken and topping stations.
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "foundation/ItemNames.h"
+#include "kitchen/GameManager.h"
+#include "platform/Anim.h"
+#include "platform/Ui.h"
+#include "scenes/KitchenScene.h"
+#include "serving/Bun.h"
+#include "serving/EggPlate.h"
+#include "serving/FishPlate.h"
+#include "serving/PanCakePlate.h"
+#include "serving/PlateManager.h"
+#include "serving/Sauce.h"
+#include "serving/Vegitables.h"
+
+namespace {
+
+using eng::Object;
+using eng::Vec2;
+using eng::Vec3;
+
+Object* picture(const std::string& name, Object* parent, const std::string& sprite, Vec3 at, Vec2 size, bool tappable,
+                bool visible = true) {
+    Object* o = eng::newObject(name, parent);
+    o->setPosition(at);
+    o->setSize(size);
+    auto* img = o->addComponent<eng::Image>();
+    img->sprite = sprite;
+    img->raycastTarget = tappable;
+    if (!visible) o->setActive(false);
+    return o;
+}
+
+Object* binOf(Object* layout) {
+    for (const char* name : {"Trash", "Bin"})
+        if (Object* o = layout->findChild(name)) return o;
+    return picture("Trash", layout, "bin", {1780, 960, 0}, {120, 120}, false);
+}
+
+// The kitchen's objects shown by the level that introduces them (`unlockItemsbyLevel`).
+void unlockedByLevel(GameManager* gm, size_t index, Object* station) {
+    if (gm->unlockItemsbyLevel.size() <= index) gm->unlockItemsbyLevel.resize(index + 1);
+    gm->unlockItemsbyLevel[index] = station;
+}
+
+// One station: its object name makes its unlock key; the same picture on the
+// counter and on the plate at every tier (the art has one of each).
+template <class Member, class Family>
+Member* station(Object* parent, const std::string& name, const char* ingredient, const std::string& art, Vec3 at,
+                bool byDefault) {
+    Object* o = picture(name, parent, art, at, {110, 90}, true);
+    auto* s = o->template addComponent<Member>();
+    s->nameOfItem = ingredient;
+    s->isClickable = true;
+    s->byDefaultUnlock = byDefault;
+    s->unlockParticles = picture("UnlockParticles", o, "star", at + Vec3{0, -50, 0}, {60, 60}, false, false);
+    s->unlockParticles->template addComponent<eng::ParticleSystem>();
+    const std::vector<eng::Sprite> tiers = {art, art, art};
+    if constexpr (std::is_base_of_v<Vegitables, Member>) {
+        s->vegiUpgrade0PlateImage = s->vegiUpgrade1PlateImage = s->vegiUpgrade2PlateImage = tiers;
+        s->vegiRawImage = tiers;
+        s->vegiPlateImage = art;
+    } else {
+        s->sauceUpgrade0PlateImage = s->sauceUpgrade1PlateImage = s->sauceUpgrade2PlateImage = tiers;
+        s->sauceRawImage = tiers;
+        s->saucePlateImage = art;
+    }
+    return s;
+}
+
+template <class Member>
+Member* vegetable(Object* parent, VegitableManager* manager, const std::string& name, const char* ingredient,
+                  const std::string& art, Vec3 at, bool byDefault) {
+    auto* s = station<Member, Vegitables>(parent, name, ingredient, art, at, byDefault);
+    s->vegitableManager = manager;
+    manager->vegitables.push_back(s);
+    return s;
+}
+
+template <class Member>
+Member* sauce(Object* parent, SauceManager* manager, const std::string& name, const char* ingredient,
+              const std::string& art, Vec3 at, bool byDefault) {
+    auto* s = station<Member, Sauce>(parent, name, ingredient, art, at, byDefault);
+    s->sauceManager = manager;
+    manager->sauces.push_back(s);
+    return s;
+}
+
+// The parts every dish plate has: a holder that an unlock shows, a home, the
+// item container and where items lie, the lock. The first plate of a kind is
+// open from the start; the others wait for their unlock key.
+struct PlateParts {
+    Object* plate = nullptr;
+    Object* items = nullptr;
+};
+
+template <class P>
+P* dishPlate(Object* counter, PlateManager* manager, Object* trash, const std::string& kindName, const char* ownName,
+             int number, Vec3 at, const std::function<void(P*, Object*)>& below = {}) {
+    Object* holder = eng::newObject(kindName + "s" + std::to_string(number), counter);
+    Object* home = eng::newObject("PlateHome", holder);
+    home->setPosition(at);
+    Object* plateObj = picture(kindName, holder, "plate", at, {190, 110}, true);
+    auto* plate = plateObj->addComponent<P>();
+    if (below) below(plate, plateObj);
+    Object* items = eng::newObject("Items", plateObj);
+    items->setPosition(at);
+    Object* itemsAt = eng::newObject("ItemsAt", plateObj);
+    itemsAt->setPosition(at + Vec3{0, -6, 0});
+    plate->plateManager = manager;
+    plate->originalPosition = home;
+    plate->positionOfItems = itemsAt;
+    plate->parentOfItems = items;
+    plate->trash = trash;
+    plate->nameOfItem = ownName;
+    plate->isClickable = true;
+    plate->unlockedNumber = number;
+    plate->isLocked = number != 0;
+    return plate;
+}
+
+template <class P>
+void lockOf(P* plate, Vec3 at) {
+    Object* lock = picture("Lock", plate->gameObject(), "lock", at, {70, 70}, false, plate->isLocked);
+    plate->lockOfPlate = lock;
+}
+
+void buildFirstKitchen(Object* layout, GameManager* gm, PlateManager* plates, VegitableManager* vegis,
+                       SauceManager* sauces) {
+    Object* addOns = eng::newObject("AddOnStations", layout);
+    // Shown by the level that introduces them (the level table's unlock numbers).
+    unlockedByLevel(gm, 1, vegetable<AdOn1>(addOns, vegis, "AdOn1_Tomato", ItemNames::Tomato, "tomato", {1460, 640, 0}, false)->gameObject());
+    unlockedByLevel(gm, 2, vegetable<AdOn2>(addOns, vegis, "AdOn2_Lettuce", ItemNames::Lettuce, "lettuce", {1460, 780, 0}, false)->gameObject());
+    unlockedByLevel(gm, 3, sauce<AdOn3>(addOns, sauces, "AdOn3_Ketchup", ItemNames::Ketchup, "ketchup", {1620, 640, 0}, false)->gameObject());
+    unlockedByLevel(gm, 5, sauce<AdOn4>(addOns, sauces, "AdOn4_HotDogSauce", ItemNames::HotDogSauce, "hotdog_sauce", {1620, 780, 0}, false)->gameObject());
+
+    // Hot-dog plates below the burger plates; the bun halves sit outside the
+    // item container, so a reset never destroys them.
+    Object* counter = eng::newObject("HotDogCounter", layout);
+    Object* trash = binOf(layout);
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 at{820.0f + 230.0f * i, 1010, 0};
+        auto* plate = dishPlate<FishPlate>(counter, plates, trash, "FishPlate", ItemNames::FishPlate, i, at,
+                                           [at](FishPlate* p, Object* o) {
+                                               p->hotdogBase = picture("HotDogBase", o, "bun_bottom", at + Vec3{0, 18, 0}, {150, 50}, false, false);
+                                           });
+        plate->hotdog = picture("HotDog", plate->gameObject(), "bun_top", at + Vec3{0, -30, 0}, {150, 50}, false, false);
+        plate->defaultPlate = plate->gameObject()->getComponent<eng::Image>();
+        plate->plateImage = "plate";
+        lockOf(plate, at);
+        plates->fishPlates.push_back(plate);
+    }
+
+    // The sausage-bun store, beside the patty-bun store.
+    BunManager* buns = gm->bunManager.get();
+    if (!buns) {
+        buns = eng::newObject("BunManager", counter)->addComponent<BunManager>();
+        buns->gameManager = gm;
+        gm->bunManager = buns;
+    }
+    Object* clones = eng::newObject("SausageBuns", counter);
+    Object* store = picture("SausagesBunStore", counter, "bun_store", {1790, 780, 0}, {150, 110}, true);
+    store->addComponent<eng::Animation>()->defaultClip = "bunLand";
+    auto* bun = store->addComponent<SausagesBun>();
+    bun->bunManager = buns;
+    bun->parent = clones;
+    bun->bunImages = "bun";
+    bun->upgradedBunImage = {"bun", "bun", "bun"};
+    bun->isClickable = true;
+    bun->byDefaultUnlock = true;
+    bun->nameOfItem = ItemNames::SausageBun;
+    buns->buns.push_back(bun);
+}
+
+void buildBreakfastKitchen(Object* layout, PlateManager* plates, VegitableManager* vegis, SauceManager* sauces) {
+    Object* addOns = eng::newObject("BreakfastAddOns", layout);
+    vegetable<BreadAdOn>(addOns, vegis, "BreadAdOn", ItemNames::Bread, "bread", {1460, 640, 0}, true);
+    vegetable<ButterAdOn>(addOns, vegis, "ButterAdOn", ItemNames::Butter, "butter", {1620, 640, 0}, true);
+    sauce<ChickenAdOn>(addOns, sauces, "ChickenAdOn", ItemNames::Chicken, "chicken", {1460, 780, 0}, true);
+    sauce<PanCakeAdOn>(addOns, sauces, "PanCakeAdOn", ItemNames::PancakeTopping, "honey", {1620, 780, 0}, true);
+
+    Object* counter = eng::newObject("BreakfastCounter", layout);
+    Object* trash = binOf(layout);
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 at{820.0f + 230.0f * i, 850, 0};
+        auto* plate = dishPlate<EggPlate>(counter, plates, trash, "EggPlate", ItemNames::EggPlate, i, at);
+        lockOf(plate, at);
+        plates->eggPlates.push_back(plate);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const Vec3 at{820.0f + 230.0f * i, 1010, 0};
+        auto* plate = dishPlate<PanCakePlate>(counter, plates, trash, "PanCakePlate", ItemNames::PancakePlate, i, at);
+        lockOf(plate, at);
+        plates->panCakePlates.push_back(plate);
+    }
+}
+
+} // namespace
+
+void buildAddOns(KitchenBuild& kitchen) {
+    GameManager* gm = kitchen.gameManager;
+    if (!gm) return;
+    PlateManager* plates = gm->plateManager.get();
+    if (!plates) {
+        plates = eng::newObject("PlateManager", gm->gameObject())->addComponent<PlateManager>();
+        plates->gameManager = gm;
+        gm->plateManager = plates;
+    }
+    // Every kitchen scene has both managers; set-up calls them unconditionally.
+    auto* vegis = eng::newObject("VegitableManager", gm->gameObject())->addComponent<VegitableManager>();
+    vegis->gameManager = gm;
+    gm->vegitableManager = vegis;
+    auto* sauces = eng::newObject("SauceManager", gm->gameObject())->addComponent<SauceManager>();
+    sauces->gameManager = gm;
+    gm->sauceManager = sauces;
+
+    if (kitchen.sceneName == "GamePlay" && kitchen.layouts[0])
+        buildFirstKitchen(kitchen.layouts[0], gm, plates, vegis, sauces);
+    if (kitchen.sceneName == "GamePlayBakery" && kitchen.layouts[3])
+        buildBreakfastKitchen(kitchen.layouts[3], plates, vegis, sauces);
+}

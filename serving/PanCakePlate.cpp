@@ -1,0 +1,10 @@
+#include "serving/PanCakePlate.h"
+
+#include "serving/PlateKinds.h"
+
+const PlateKind& PanCakePlate::kind() const { return PlateKinds::PanCake; }
+
+void PanCakePlate::doFreePlates() {
+    onServingAction();
+    Plate::doFreePlates();
+}
