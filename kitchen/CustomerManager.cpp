@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Tween.h"
+#include "serving/FishPlate.h"
 #include "serving/OrderServingScript.h"
 #include "serving/FishPlate.h"
 #include "serving/PattyPlate.h"
@@ -79,6 +80,10 @@ void CustomerManager::clickedOnItem(OrderServingScript* item) {
                 if (auto* patty = dynamic_cast<PattyPlate*>(item)) {
                     if (patty->topBun) patty->topBun->setActive(false);
                     if (patty->baseBun) patty->baseBun->setActive(false);
+                }
+                if (auto* fish = dynamic_cast<FishPlate*>(item)) {
+                    if (fish->hotdog) fish->hotdog->setActive(false);
+                    if (fish->hotdogBase) fish->hotdogBase->setActive(false);
                 }
                 if (auto* hotDog = dynamic_cast<FishPlate*>(item)) hotDog->hideHotDog();
                 item->isSentToCustomer = true;

@@ -3,6 +3,7 @@
 #include "tests/kitchen/LevelFixture.h"
 
 #include "platform/Tween.h"
+#include "serving/FishPlate.h"
 
 using namespace levelfixture;
 
@@ -252,4 +253,23 @@ TEST_F(LevelPlay, ThirdAngryCustomerEndsABonusLevel) {
     ASSERT_TRUE(advanceUntil([this] { return !gm->gameComplete->shownFace.empty(); }, 20));
     EXPECT_EQ(gm->gameComplete->shownFace, "bonusOver");
     EXPECT_EQ(cm->angryCustomerCounter, 0);
+}
+
+TEST_F(LevelPlay, ServedHotDogPlateHidesItsBunAtTheMatch) {
+    play(9, 2);
+    eng::world().advance(10.2);
+    ASSERT_TRUE(seated(1)->isWaiting);   // ordered "A1" and "B1"
+    FishPlate* plate = nullptr;
+    {
+        eng::BuildScope b;
+        eng::Object* o = eng::newObject("FishPlate");
+        plate = o->addComponent<FishPlate>();
+        plate->hotdog = eng::newObject("HotDog", o);
+        plate->hotdogBase = eng::newObject("HotDogBase", o);
+    }
+    plate->idOfProduct = "B1";
+    gm->clickedOnItemForServing(plate);
+    EXPECT_TRUE(plate->isSentToCustomer);
+    EXPECT_FALSE(plate->hotdog->activeSelf());
+    EXPECT_FALSE(plate->hotdogBase->activeSelf());
 }

@@ -102,6 +102,7 @@ TEST_F(LevelPlay, ClockRunningOutSendsCustomersAwayAndDecidesFiveSecondsLater) {
 
 TEST_F(LevelPlay, UnlockNumbersStoreTheNameKeyAndShowTheObjects) {
     open(7, 1);
+    gm->unlockItemsbyLevel.clear();   // the kitchen's own are replaced by six test objects
     for (int i = 0; i < 6; ++i) {
         eng::Object* o = eng::newObject("Unlockable" + std::to_string(i));
         o->setActive(false);
