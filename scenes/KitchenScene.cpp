@@ -23,7 +23,7 @@ using eng::Vec2;
 using eng::Vec3;
 
 // Where customers stand and walk (world positions).
-constexpr float kCustomerY = 330;
+constexpr float kCustomerY = 390;
 constexpr float kEntranceX = -150;
 constexpr float kExitX = kScreenW + 150;
 constexpr float kWalkSpeed = 600;   // pixels per second
@@ -86,7 +86,7 @@ Customer* buildCustomer(int i, Object* parent, CustomerManager* manager, Object*
     c->body = body;
     c->bodySprites = {"smile", "happy", "angry"};
 
-    Object* box = pictureNode("OrderBox", root, {0, -215}, {390, 150}, "panel_white", false);
+    Object* box = pictureNode("OrderBox", root, {0, -205}, {390, 150}, "panel_white", false);
     box->setLocalScale(0.3f);
     c->orderBox = box;
     for (int b = 0; b < kBubbles; ++b) {
@@ -102,7 +102,7 @@ Customer* buildCustomer(int i, Object* parent, CustomerManager* manager, Object*
         c->orders.push_back(bubble);
     }
 
-    Object* frame = pictureNode("PatienceFrame", root, {0, 150}, {170, 24}, "panel_frame", false);
+    Object* frame = pictureNode("PatienceFrame", root, {0, 112}, {170, 24}, "panel_frame", false);
     auto* bar = picture(node("PatienceBar", frame, {0, 0}, {160, 14}), "bar_green");
     bar->filled = true;
     bar->fillMethod = eng::FillMethod::Horizontal;
@@ -253,7 +253,7 @@ void buildKitchenScene(const std::string& sceneName) {
         cm->customerStayPosition.push_back(spot);
     }
 
-    pictureNode("Counter", nullptr, {kScreenW / 2, 520}, {kScreenW, 90}, "counter");
+    pictureNode("Counter", nullptr, {kScreenW / 2, 560}, {kScreenW, 90}, "counter");
     for (int i = 0; i < 4; ++i) {
         Object* layout = node("Kitchen " + std::to_string(i), nullptr, {0, 0}, {kScreenW, kScreenH}, false);
         gm->gplays.push_back(layout);
@@ -265,7 +265,7 @@ void buildKitchenScene(const std::string& sceneName) {
     gm->uiManager = hud.ui;
     kitchen.hud = hud.group;
 
-    Object* flightMid = node("TaskFlightMid", customersObj, {kScreenW / 2, 230}, {1, 1});
+    Object* flightMid = node("TaskFlightMid", customersObj, {kScreenW / 2, 250}, {1, 1});
     Object* flightEnd = node("TaskFlightEnd", customersObj, hud.targetIcon->position(), {1, 1});
     for (int i = 0; i < kSpots; ++i)
         cm->customer.push_back(buildCustomer(i, customersObj, cm, entrance, exit, flightMid, flightEnd));
