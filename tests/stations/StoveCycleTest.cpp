@@ -93,7 +93,7 @@ TEST_P(StoveKindTimeline, CooksAfterThePopsAndTheCookingTimeThenBurns) {
     world().advance(0.1);
     EXPECT_TRUE(itemOn(s)->isCooked);
     EXPECT_TRUE(s->hasDoneCook);
-    EXPECT_TRUE(log.contains(std::string("Tutorial step: ") + c.cookedStep));
+    EXPECT_TRUE(log.contains(std::string("tutorial id>>>>>>> ") + c.cookedStep));
     EXPECT_TRUE(clone->getComponent<Animation>()->isPlaying());
     // Burning has begun: the burn ring at the second pop size.
     EXPECT_TRUE(s->timer->activeSelf());

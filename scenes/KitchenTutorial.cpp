@@ -1,0 +1,214 @@
+// The tutorial of the kitchen scenes: its hint bar, hand, breakfast frame and
+// highlight pictures, and the kitchen objects its steps point at. Those stand
+// at fixed indices that every dish set shares (the burger patty and the
+// jalebi both at 0), so the scene wires the objects of the sets the loaded
+// level plays, the set a level introduces first. Objects a kitchen does not
+// have yet stay empty: their steps show the bar without a hand.
+#include <string>
+#include <vector>
+
+#include "foundation/ItemsEconomy.h"
+#include "foundation/LocalizationManager.h"
+#include "kitchen/GameManager.h"
+#include "kitchen/Tutorial.h"
+#include "platform/Log.h"
+#include "platform/Ui.h"
+#include "scenes/KitchenScene.h"
+#include "serving/EggPlate.h"
+#include "serving/FishPlate.h"
+#include "serving/PanCakePlate.h"
+#include "serving/PattyPlate.h"
+#include "serving/Sauce.h"
+#include "serving/Sweets.h"
+#include "serving/Vegitables.h"
+#include "stations/CookingItem.h"
+#include "stations/Stove.h"
+
+namespace {
+
+using eng::Object;
+using eng::Vec2;
+using eng::Vec3;
+
+constexpr int kObjects = 42;       // indices 0..41
+constexpr int kBackgrounds = 43;   // indices 0..42
+
+// The first object of the layout carrying T: the first of its kind in scene
+// order (stove 0, plate 0, the counter's raw item).
+template <class T>
+Object* firstOf(Object* layout) {
+    T* c = layout ? layout->getComponentInChildren<T>(true) : nullptr;
+    return c ? c->gameObject() : nullptr;
+}
+
+struct Slot {
+    int index;
+    Object* (*find)(Object* layout);
+    int onlyLevel = 0;   // > 0: this object stands at the index on that level only
+};
+
+// Dish sets, by the indices the steps use.
+const std::vector<Slot>& baseSet() {
+    static const std::vector<Slot> s = {
+        {0, firstOf<Patty>},   {1, firstOf<PattyStove>}, {2, firstOf<PattyPlate>}, {3, firstOf<Fish>},
+        {4, firstOf<FishStove>}, {5, firstOf<FishPlate>}, {8, firstOf<AdOn1>},    {9, firstOf<AdOn2>},
+        {10, firstOf<AdOn3>},  {11, firstOf<AdOn4>},    {15, firstOf<Cakes>},
+    };
+    return s;
+}
+const std::vector<Slot>& set0() {
+    static const std::vector<Slot> s = {
+        {12, firstOf<Shashlik>}, {15, firstOf<ChiniesRice>}, {20, firstOf<AdOn1_1>},
+        {21, firstOf<AdOn4_1>},  {22, firstOf<AdOn3_1>},     {23, firstOf<AdOn2_1>},
+    };
+    return s;
+}
+const std::vector<Slot>& set1() {
+    static const std::vector<Slot> s = {
+        {26, firstOf<Dosa>},    {29, firstOf<Poori>},   {31, firstOf<Bhaji>},
+        {37, firstOf<AdOn1_2>}, {38, firstOf<AdOn4_2>}, {40, firstOf<AdOn3_2>}, {41, firstOf<AdOn2_2>},
+    };
+    return s;
+}
+const std::vector<Slot>& set2() {
+    // Index 14 is both the pratha sauce (level 87) and the gulab jamun (level 90).
+    static const std::vector<Slot> s = {
+        {0, firstOf<Jalaibi>},  {4, firstOf<Pratha>},  {6, firstOf<Kabab>},       {12, firstOf<AdOn1_3>},
+        {14, firstOf<AdOn4_3>}, {14, firstOf<AdOn3_3>, 90}, {15, firstOf<AdOn2_3>},
+    };
+    return s;
+}
+const std::vector<Slot>& set3() {
+    static const std::vector<Slot> s = {
+        {0, firstOf<ShawarmaBread>}, {2, firstOf<ShawarmaMeat>}, {5, firstOf<MandiRice>}, {7, firstOf<MandiMeat>},
+        {13, firstOf<AdOn1_4>},      {14, firstOf<AdOn2_4>},     {15, firstOf<AdOn4_5>},  {16, firstOf<AdOn4_4>},
+    };
+    return s;
+}
+const std::vector<Slot>& bakerySet() {
+    static const std::vector<Slot> s = {
+        {14, firstOf<CreamYellowAdOn>}, {15, firstOf<Cakes>},
+    };
+    return s;
+}
+const std::vector<Slot>& breakfastSet() {
+    static const std::vector<Slot> s = {
+        {0, firstOf<Egg>},      {1, firstOf<EggStove>},     {2, firstOf<BreadAdOn>},
+        {3, firstOf<EggPlate>}, {4, firstOf<PanCake>},      {6, firstOf<PanCakePlate>},
+    };
+    return s;
+}
+
+// The sets a level plays, the one it introduces first; a later set fills
+// only the indices the first left free.
+std::vector<const std::vector<Slot>*> setsOf(int level, int gpNumber) {
+    switch (gpNumber) {
+    case 0: return {&baseSet()};
+    case 1: return level >= 121 ? std::vector{&set3(), &set2()} : std::vector{&set2()};
+    case 2: return level >= 101 ? std::vector{&bakerySet(), &set0()} : std::vector{&set0()};
+    case 3: return level >= 61 ? std::vector{&breakfastSet(), &set1()} : std::vector{&set1()};
+    default: return {};
+    }
+}
+
+void wireObjects(GameManager* gm, Object* layout, int level, int gpNumber) {
+    gm->objectsForTutorial.assign(kObjects, eng::Ref<Object>());
+    std::vector<bool> taken(kObjects, false);
+    for (const auto* set : setsOf(level, gpNumber)) {
+        std::vector<bool> mine(kObjects, false);
+        for (const Slot& slot : *set) {
+            if (slot.index < 0 || slot.index >= kObjects || taken[static_cast<size_t>(slot.index)]) continue;
+            if (slot.onlyLevel > 0 && slot.onlyLevel != level) continue;
+            Object* o = slot.find(layout);
+            if (!o) continue;
+            gm->objectsForTutorial[static_cast<size_t>(slot.index)] = o;
+            mine[static_cast<size_t>(slot.index)] = true;
+        }
+        for (int i = 0; i < kObjects; ++i) taken[static_cast<size_t>(i)] = taken[static_cast<size_t>(i)] || mine[static_cast<size_t>(i)];
+    }
+}
+
+Object* picture(const std::string& name, Object* parent, const std::string& sprite, Vec3 at, Vec2 size,
+                bool visible) {
+    Object* o = eng::newObject(name, parent);
+    o->setPosition(at);
+    o->setSize(size);
+    auto* img = o->addComponent<eng::Image>();
+    img->sprite = sprite;
+    img->raycastTarget = false;   // hints never take the taps meant for the kitchen
+    if (!visible) o->setActive(false);
+    return o;
+}
+
+// Each highlight lies over the object of the first step that uses it and has
+// its object in this kitchen; the others dim the whole screen.
+void placeHighlights(Tutorial* tutorial, GameManager* gm, Object* root) {
+    for (int b = 0; b < kBackgrounds; ++b) {
+        Object* over = nullptr;
+        for (const TutorialStep& step : Tutorial::steps()) {
+            if (step.bg != b || step.object < 0 || step.object >= static_cast<int>(gm->objectsForTutorial.size())) continue;
+            if ((over = gm->objectsForTutorial[static_cast<size_t>(step.object)].get())) break;
+        }
+        Object* h = over ? picture("Highlight " + std::to_string(b), root, "tutorial_glow", over->position(),
+                                   over->size() + Vec2{40, 40}, false)
+                         : picture("Highlight " + std::to_string(b), root, "panel_dim", {kScreenW / 2, kScreenH / 2},
+                                   {kScreenW, kScreenH}, false);
+        tutorial->bgsForTutorial.push_back(h);
+    }
+}
+
+Tutorial* tutorialOfScene() {
+    Object* root = eng::world().sceneRoot();
+    for (auto& child : root->children())
+        if (auto* t = child->getComponent<Tutorial>()) return t;
+    return eng::newObject("Tutorial")->addComponent<Tutorial>();
+}
+
+} // namespace
+
+void wireTutorial(KitchenBuild& kitchen) {
+    GameManager* gm = kitchen.gameManager;
+    if (!gm) return;
+    Tutorial* tutorial = tutorialOfScene();
+    tutorial->gameManager = gm;
+    Object* root = tutorial->gameObject();
+
+    const ItemsEconomy* economy = ItemsEconomy::instance.get();
+    const int level = economy ? economy->levelNumber : 0;
+    const int gp = economy ? economy->gpNumber : -1;
+    Object* layout = gp >= 0 && gp < static_cast<int>(kitchen.layouts.size()) ? kitchen.layouts[static_cast<size_t>(gp)] : nullptr;
+    if (layout) wireObjects(gm, layout, level, gp);
+    else eng::log::debug("tutorial: no kitchen layout for kitchen ", gp, "; no tutorial objects");
+
+    placeHighlights(tutorial, gm, root);
+
+    // The bar waits off screen at one of two rest places and slides in under the top bar.
+    Object* places = eng::newObject("HintBarPlaces", root);
+    const Vec3 rest[2] = {{-600, 190, 0}, {kScreenW + 600, 190, 0}};
+    for (int i = 0; i < 2; ++i) {
+        Object* p = eng::newObject("Rest " + std::to_string(i), places);
+        p->setPosition(rest[i]);
+        tutorial->dialogueBarPositions.push_back(p);
+    }
+    Object* shown = eng::newObject("Shown", places);
+    shown->setPosition({kScreenW / 2, 190, 0});
+    tutorial->dialogueBarPositions.push_back(shown);
+
+    Object* bar = picture("HintBar", root, "panel_hint", rest[0], {760, 110}, false);
+    Object* textObj = eng::newObject("Text", bar);
+    textObj->setPosition(rest[0]);
+    textObj->setSize({700, 90});
+    auto* text = textObj->addComponent<eng::Text>();
+    text->text = "Tap Here";
+    text->fontSize = 44;
+    textObj->addComponent<LocalizedText>();
+    tutorial->dialogueBar = bar;
+    tutorial->textOfCharecter = text;
+
+    if (kitchen.sceneName == "GamePlayBakery")
+        tutorial->dialogueBreakfast = picture("BreakfastHint", root, "panel_breakfast", {kScreenW - 260, 300, 0},
+                                              {420, 220}, false);
+
+    // Last, so it is drawn over everything it points at.
+    tutorial->hand = picture("Hand", root, "hand", {kScreenW / 2, kScreenH / 2, 0}, {90, 90}, false);
+}
