@@ -15,17 +15,18 @@ struct Row { const char* name; const char* emoji; };
 // they contain ("pancake" over "cake"); names under four letters match only a
 // whole word of the sprite's name ("Pie", "TeaCup", not "steak").
 const std::vector<Row> kPictures = {
-    // --- panels and surfaces: flat colours ("#rrggbb" a rectangle, "o#rrggbb" an ellipse)
+    // --- panels and surfaces: flat colours ("#rrggbb" or "#rrggbbaa" a rectangle, "o#..." an ellipse)
     {"wall_0", "#f3dfb8"}, {"wall_1", "#d9ecd0"}, {"wall_2", "#f6d3d8"}, {"wall_3", "#d4e2f4"},
     {"counter", "#9a6a43"}, {"panel_topbar", "#4a3326"}, {"panel_white", "#fffdf8"}, {"panel_slot", "#efe6d6"},
     {"panel_frame", "#3a2a20"}, {"panel_barback", "#5a4638"}, {"panel_dialogue", "#fff4dc"},
-    {"panel_loading", "#2a211c"}, {"panel", "#e8dcc6"}, {"bar_green", "#4cc35a"}, {"bar_fill", "#ffc83a"},
+    {"panel_loading", "#2a211c"}, {"panel_dim", "#000000a0"}, {"panel_hint", "#fff4dc"},
+    {"panel_breakfast", "#fde7c4"}, {"tutorial_glow", "o#fff27a70"}, {"panel", "#e8dcc6"}, {"bar_green", "#4cc35a"}, {"bar_fill", "#ffc83a"},
     {"bar", "#4cc35a"}, {"mark_spent", "o#8c8c8c"}, {"timer_fill", "o#4cc35a"}, {"fire_fill", "o#ff6a2a"},
     {"grill", "#3b3b3f"}, {"pan", "o#5a5f6b"}, {"stove", "#3b3b3f"}, {"Plate", "o#fbfbfb"}, {"plate", "🍽️"},
     // --- burgers and hot dogs
     {"burger", "🍔"}, {"V-T", "🍔"}, {"bun_store", "🧺"}, {"bun_bottom", "🫓"}, {"bun_top", "🍞"}, {"bun", "🍞"},
     {"patty", "🥩"}, {"patty_raw", "🥩"}, {"patty_cooked", "🍖"}, {"patty_plate", "🍖"}, {"patty_burnt", "🪨"},
-    {"hotdog", "🌭"}, {"V-P", "🌭"}, {"sausage", "🌭"}, {"tomato", "🍅"}, {"ketchup", "🥫"}, {"lettuce", "🥬"},
+    {"hotdog", "🌭"}, {"V-P", "🌭"}, {"sausage", "🌭"}, {"sausage_bun", "🌭"}, {"tomato", "🍅"}, {"ketchup", "🥫"}, {"lettuce", "🥬"},
     {"hotdog_sauce", "🫙"},
     // --- cakes, pies, sweets
     {"pancake", "🥞"}, {"cake", "🍰"}, {"cupcake", "🧁"}, {"cake_slice", "🍰"}, {"pie", "🥧"}, {"waffle", "🧇"},

@@ -4,7 +4,7 @@
 
 namespace app {
 
-// The picture for `sprite`: an emoji, or a flat colour ("#rrggbb", "o#rrggbb")
+// The picture for `sprite`: an emoji, or a flat colour ("#rrggbb[aa]", "o#rrggbb[aa]")
 // for panels and surfaces. An exact row first, else the longest row name found
 // inside the sprite's name (any case); empty when none fits.
 std::string emojiFor(const std::string& sprite);

@@ -150,7 +150,7 @@ void Painter::drawImage(const Object& o, const Image& img) {
     }
     const auto poly = img.filled ? fillPolygon(static_cast<int>(img.fillMethod), img.fillAmount)
                                  : std::vector<Vec2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    const Color c{img.color.r * pic.color.r, img.color.g * pic.color.g, img.color.b * pic.color.b, img.color.a};
+    const Color c{img.color.r * pic.color.r, img.color.g * pic.color.g, img.color.b * pic.color.b, img.color.a * pic.color.a};
     drawPolygon(pic.texture, placementOf(o, r), poly, c);
 }
 

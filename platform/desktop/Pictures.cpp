@@ -39,18 +39,20 @@ SDL_Color shapeColor(const std::string& name) {
     return {to8(r), to8(g), to8(b), 255};
 }
 
-// "#rrggbb" or "o#rrggbb".
+// "#rrggbb", "#rrggbbaa", or either with a leading "o" for an ellipse.
 bool parseFlat(const std::string& spec, Color& out) {
     const size_t at = spec.rfind("o#", 0) == 0 ? 2 : spec.rfind('#', 0) == 0 ? 1 : 0;
-    if (at == 0 || spec.size() != at + 6) return false;
-    unsigned v = 0;
+    const size_t digits = spec.size() - at;
+    if (at == 0 || (digits != 6 && digits != 8)) return false;
+    unsigned long v = 0;
     for (size_t i = at; i < spec.size(); ++i) {
         const char c = spec[i];
         const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
         if (d < 0) return false;
-        v = v * 16 + static_cast<unsigned>(d);
+        v = v * 16 + static_cast<unsigned long>(d);
     }
-    out = {((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f, 1};
+    if (digits == 6) v = (v << 8) | 0xFF;
+    out = {((v >> 24) & 0xFF) / 255.0f, ((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f};
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures for sprite names: a PNG under resources/sprites/ wins; otherwise what
 // the game's table names: an emoji, drawn from the colour emoji font, or a flat
-// panel ("#rrggbb" a rectangle, "o#rrggbb" an ellipse); otherwise a tile in a
+// panel ("#rrggbb" or "#rrggbbaa" a rectangle, with a leading "o" an ellipse); otherwise a tile in a
 // colour of its own with the sprite's name written on it.
 #include <functional>
 #include <map>
