@@ -82,19 +82,19 @@ Customer* buildCustomer(int i, Object* parent, CustomerManager* manager, Object*
     Object* body = node("Body", root, {0, 0}, {200, 260});
     body->addComponent<eng::Animator>()->enabled = false;
     pictureNode("Figure", body, {0, 0}, {200, 260}, kFigures[i % kSpots]);
-    pictureNode("Mood", body, {0, -70}, {80, 80}, "smile");
+    pictureNode("Mood", body, {78, -95}, {56, 56}, "smile");
     c->body = body;
     c->bodySprites = {"smile", "happy", "angry"};
 
-    Object* box = pictureNode("OrderBox", root, {0, -205}, {390, 150}, "panel_white", false);
+    Object* box = pictureNode("OrderBox", root, {0, -205}, {350, 150}, "panel_white", false);
     box->setLocalScale(0.3f);
     c->orderBox = box;
     for (int b = 0; b < kBubbles; ++b) {
-        Object* bubble = pictureNode("Order " + std::to_string(b + 1), box, {-127.0f + 127.0f * b, 0}, {118, 140},
+        Object* bubble = pictureNode("Order " + std::to_string(b + 1), box, {-112.0f + 112.0f * b, 0}, {104, 140},
                                      "panel_slot", false);
         for (int k = 0; k < kIconsPerBubble; ++k) {
             Object* icon = node("Ingredient " + std::to_string(k + 1), bubble,
-                                {k % 2 == 0 ? -28.0f : 28.0f, -45.0f + 45.0f * static_cast<float>(k / 2)}, {100, 100}, false);
+                                {k % 2 == 0 ? -25.0f : 25.0f, -45.0f + 45.0f * static_cast<float>(k / 2)}, {100, 100}, false);
             icon->setLocalScale(0.42f);
             picture(icon, "");
             icon->addComponent<IngridientName>();
