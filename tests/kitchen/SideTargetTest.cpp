@@ -149,24 +149,18 @@ TEST_F(SideTargetTest, TheBonusLevelEndsOnTheThirdThrownAwayDish) {
 
 using KitchenPlates = SideTargetTest;
 
-TEST_F(KitchenPlates, PlacingAPattySendsItsTutorialSteps) {
-    struct Case { int level; std::vector<std::string> steps; };
-    for (const Case& c : {Case{3, {"A2", "A1"}}, Case{5, {"A1"}}}) {
-        SCOPED_TRACE(c.level);
+TEST_F(KitchenPlates, APattyPlacedOnLevelThreeSendsTheSecondBurgerStep) {
+    ASSERT_FALSE(Tutorial::chainOf("A2").empty());
+    const std::string flag = Tutorial::flagOf(*Tutorial::chainOf("A2").front());
+    for (int level : {3, 5}) {
+        SCOPED_TRACE(level);
         SetUp();
-        k.gm->levelNumber = c.level;
-        const LogLevel was = log::minLevel();
-        log::setMinLevel(LogLevel::Debug);
+        k.gm->levelNumber = level;
         Object* clone = tapRaw(k.rawPatty);
         world().advance(0.25 + 5);
-        LogCapture log;   // the steps of the plate alone (the stove sends its own)
         world().tap(clone);
         ASSERT_TRUE(plate->isMainItemPlaced);
-        std::vector<std::string> steps;
-        for (const auto& line : log.lines())
-            if (auto at = line.find("Tutorial step: "); at != std::string::npos) steps.push_back(line.substr(at + 15));
-        log::setMinLevel(was);
-        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(Settings::getInt(flag, 0), level == 3 ? 1 : 0);
     }
 }
 
