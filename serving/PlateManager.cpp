@@ -7,6 +7,7 @@
 #include "platform/Settings.h"
 #include "platform/Ui.h"
 #include "serving/Bun.h"
+#include "serving/CarrierPlates.h"
 #include "serving/PattyPlate.h"
 #include "serving/Sauce.h"
 #include "serving/Vegitables.h"
@@ -58,6 +59,10 @@ const std::vector<Route>& cookedRoutes() {
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.fishPlates, [](const FishPlate& p) { return p.isFree(); }); },
          {"B2", 4, false},
          [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+        {carries<Jalaibi>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.sheeraPlates, [](const SheeraPlate& p) { return p.isFree(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { static_cast<SheeraPlate&>(p).placeJalaibiOnPlate(&item); }},
     };
     return rows;
 }
@@ -87,6 +92,14 @@ const std::vector<Route>& addOnRoutes() {
          {"B3", 7, false},
          [](Plate& p, eng::Object& item) { static_cast<FishPlate&>(p).adAdOn2(&item); },
          "AdOn2  Reqest"},
+        {carries<AdOn4_2>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.onionPlates, [](const OnionPlate& p) { return p.isFree(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { static_cast<OnionPlate&>(p).placeOnionOnPlate(&item); }},
+        {carries<AdOn4_5>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.friesPlates, [](const FriesPlate& p) { return p.isFree(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { static_cast<FriesPlate&>(p).placeFriesPlate(&item); }},
     };
     return rows;
 }
@@ -183,6 +196,20 @@ void PlateManager::placeSausageBun(eng::Object* buns) {
         eng::destroy(buns);
 }
 
+// The poori, shawarma and jalebi plates take their carriers' items here once
+// their kitchens are built; until then every carrier keeps what it holds.
+bool PlateManager::clickedOnOnion(eng::Object* /*item*/) {
+    eng::log::debug("Carrier item offered");
+    return false;
+}
+
+bool PlateManager::clickedOnFries(eng::Object* /*item*/) {
+    eng::log::debug("Carrier item offered");
+    return false;
+}
+
+bool PlateManager::placeJalaibiInPlate(eng::Object* /*item*/) { return false; }
+
 void PlateManager::clickedOnPlate(Plate* plateClicked) {
     if (plateClicked && gameManager) gameManager->clickedOnItemForServing(plateClicked);
 }
@@ -240,6 +267,9 @@ std::vector<Plate*> PlateManager::upgradablePlates() const {
     appendAll(out, eggPlates);
     appendAll(out, panCakePlates);
     appendAll(out, fishPlates);
+    appendAll(out, onionPlates);
+    appendAll(out, friesPlates);
+    appendAll(out, sheeraPlates);
     return out;
 }
 

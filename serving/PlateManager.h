@@ -18,6 +18,9 @@ class PattyPlate;
 class EggPlate;
 class PanCakePlate;
 class FishPlate;
+class OnionPlate;
+class SheeraPlate;
+class FriesPlate;
 
 
 class PlateManager : public eng::Behaviour<PlateManager> {
@@ -27,12 +30,19 @@ public:
     std::vector<eng::Ref<EggPlate>> eggPlates;
     std::vector<eng::Ref<PanCakePlate>> panCakePlates;
     std::vector<eng::Ref<FishPlate>> fishPlates;
+    std::vector<eng::Ref<OnionPlate>> onionPlates;
+    std::vector<eng::Ref<SheeraPlate>> sheeraPlates;
+    std::vector<eng::Ref<FriesPlate>> friesPlates;
 
     void placeCookingItemInPlate(eng::Object* item);
     void adAdOn(eng::Object* adOn);
     void adAdOn3(eng::Object* adOn);
     void placePattyBun(eng::Object* buns);
     void placeSausageBun(eng::Object* buns);
+    // The carriers' taps: true when a dish plate took the item.
+    bool clickedOnOnion(eng::Object* item);
+    bool clickedOnFries(eng::Object* item);
+    bool placeJalaibiInPlate(eng::Object* item);
     void clickedOnPlate(Plate* plateClicked);
     void itemIsInBin(int number);
     void checkForBunusLevelFail();

@@ -13,6 +13,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "serving/Bun.h"
+#include "serving/CarrierPlates.h"
 #include "serving/EggPlate.h"
 #include "serving/FishPlate.h"
 #include "serving/PanCakePlate.h"
@@ -255,6 +256,49 @@ TEST_F(PlateKindsTest, PancakesWaitForATapUnderAutoServe) {
     EXPECT_TRUE(eggs->isAutoServeOn);
     EXPECT_TRUE(hotDogs->isAutoServeOn);
     EXPECT_FALSE(hotDogs->isClickable);
+}
+
+TEST_F(PlateKindsTest, CarriersHoldOnePortionUntilADishPlateTakesIt) {
+    OnionPlate* onion = plate(plates->onionPlates, N::PooriPlate);
+    SheeraPlate* sheera = plate(plates->sheeraPlates, N::JalebiPlate);
+    onion->unlockImage = "onion_plate_open";
+    onion->isLocked = true;
+    onion->unlockedNumber = 1;
+    onion->lockOfPlate = newObject("Lock", onion->gameObject());
+
+    // Locked: the cut onion has no taker and is destroyed.
+    Object* cut = addOn<AdOn4_2>(N::PooriSalad);
+    plates->adAdOn(cut);
+    EXPECT_TRUE(cut->isDestroyed());
+
+    Settings::setInt("UNLOCK_PLATE_ONION_1", 1);
+    plates->upgradePlates();
+    EXPECT_FALSE(onion->isLocked);
+    EXPECT_FALSE(onion->lockOfPlate->activeSelf());
+    EXPECT_EQ(onion->gameObject()->getComponent<Image>()->sprite.name, "onion_plate_open");
+
+    Object* first = addOn<AdOn4_2>(N::PooriSalad);
+    plates->adAdOn(first);
+    EXPECT_EQ(onion->onionInPlate.get(), first);
+    EXPECT_EQ(first->parent(), onion->parentOfItems.get());
+    Object* second = addOn<AdOn4_2>(N::PooriSalad);
+    plates->adAdOn(second);
+    EXPECT_TRUE(second->isDestroyed());
+    // No dish plate wants it yet: the tap leaves it where it is.
+    world().tap(onion->gameObject());
+    EXPECT_TRUE(onion->isMainItemPlaced);
+    EXPECT_FALSE(first->isDestroyed());
+
+    // A cooked jalebi shows its bowl; a second one stays on its stove.
+    Object* jalebi = cooked<Jalaibi>(N::Jalebi);
+    jalebi->getComponent<Jalaibi>()->sheeraBowl = "sheera_bowl";
+    plates->placeCookingItemInPlate(jalebi);
+    EXPECT_EQ(sheera->jalaibiInPlate.get(), jalebi);
+    EXPECT_EQ(jalebi->getComponent<Image>()->sprite.name, "sheera_bowl");
+    Object* another = cooked<Jalaibi>(N::Jalebi);
+    plates->placeCookingItemInPlate(another);
+    EXPECT_FALSE(another->isDestroyed());
+    EXPECT_EQ(another->parent(), counter);
 }
 
 } // namespace
