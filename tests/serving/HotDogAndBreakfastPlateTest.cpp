@@ -9,6 +9,7 @@
 #include "foundation/ItemsEconomy.h"
 #include "foundation/ProductsGame.h"
 #include "kitchen/GameManager.h"
+#include "kitchen/Tutorial.h"
 #include "platform/Settings.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
@@ -256,6 +257,32 @@ TEST_F(PlateKindsTest, PancakesWaitForATapUnderAutoServe) {
     EXPECT_TRUE(eggs->isAutoServeOn);
     EXPECT_TRUE(hotDogs->isAutoServeOn);
     EXPECT_FALSE(hotDogs->isClickable);
+}
+
+TEST_F(PlateKindsTest, AServingTapOnABreakfastPlateSendsItsHintLaterEvenIfThePlateIsGone) {
+    {
+        BuildScope b;
+        newObject("Tutorial", counter)->addComponent<Tutorial>();
+    }
+    struct Case { const char* step; double delay; };
+    for (const Case& c : {Case{"P1", 4.0}, Case{"D3", 3.5}}) {
+        SCOPED_TRACE(c.step);
+        const std::string flag = Tutorial::flagOf(*Tutorial::chainOf(c.step).at(0));
+        Plate* p = nullptr;
+        if (std::string(c.step) == "P1") {
+            p = plate(plates->eggPlates, N::EggPlate);
+            plates->placeCookingItemInPlate(cooked<Egg>(N::FriedEgg));
+        } else {
+            p = plate(plates->panCakePlates, N::PancakePlate);
+            plates->placeCookingItemInPlate(cooked<PanCake>(N::Pancake));
+        }
+        world().tap(p->gameObject());   // nobody here to take it
+        p->gameObject()->setActive(false);   // as a delivered plate is hidden
+        world().advance(c.delay - 0.1);
+        EXPECT_EQ(Settings::getInt(flag, 0), 0);
+        world().advance(0.2);
+        EXPECT_EQ(Settings::getInt(flag, 0), 1);
+    }
 }
 
 TEST_F(PlateKindsTest, CarriersHoldOnePortionUntilADishPlateTakesIt) {
