@@ -65,6 +65,26 @@ void World::runHook(Component* c, const char* what, const std::function<void()>&
 
 // ---------------------------------------------------------------- objects
 
+namespace {
+// Every live component of a subtree, in hierarchy order, as weak handles.
+std::vector<Ref<Component>> subtreeComponents(const Object* o) {
+    std::vector<Ref<Component>> out;
+    std::function<void(const Object*)> walk = [&](const Object* x) {
+        for (auto& c : x->components()) if (c->isAlive()) out.emplace_back(c.get());
+        for (auto& ch : x->children()) walk(ch.get());
+    };
+    walk(o);
+    return out;
+}
+} // namespace
+
+void World::deliverDisable(Component* c) {
+    if (!c || !c->enableDelivered_) return;
+    c->enableDelivered_ = false;
+    c->stopAllCoroutines();  // hiding ends routines; delayed calls survive
+    runHook(c, "onDisable", [&] { c->onDisable(); });
+}
+
 Object* World::createObject(const std::string& name, Object* parent) {
     if (!parent) parent = sceneRoot_.get();
     auto o = std::make_unique<Object>(name);
@@ -130,43 +150,23 @@ void World::syncActivation(Object* o) {
     o->refreshActive(parentActive);
     if (building()) return;
     // Deliver enable/disable where the state changed, in hierarchy order.
-    std::vector<Ref<Component>> todo;
-    std::function<void(Object*)> walk = [&](Object* x) {
-        for (auto& c : x->components_) if (!c->destroyed_) todo.emplace_back(c.get());
-        for (auto& ch : x->children_) walk(ch.get());
-    };
-    walk(o);
-    for (auto& r : todo) {
+    for (auto& r : subtreeComponents(o)) {
         Component* c = r.get();
         if (!c || !c->awoken_ || !c->owner_) continue;
         bool should = c->owner_->activeInHierarchy();
         if (should && !c->enableDelivered_) {
             c->enableDelivered_ = true;
             runHook(c, "onEnable", [&] { c->onEnable(); });
-        } else if (!should && c->enableDelivered_) {
-            c->enableDelivered_ = false;
-            c->stopAllCoroutines();  // hiding ends routines; delayed calls survive
-            runHook(c, "onDisable", [&] { c->onDisable(); });
+        } else if (!should) {
+            deliverDisable(c);
         }
     }
 }
 
 void World::killSubtree(Object* o) {
     // Hide pass first, then destroy hooks, then everything reads dead.
-    std::vector<Ref<Component>> all;
-    std::function<void(Object*)> walk = [&](Object* x) {
-        for (auto& c : x->components_) if (!c->destroyed_) all.emplace_back(c.get());
-        for (auto& ch : x->children_) walk(ch.get());
-    };
-    walk(o);
-    for (auto& r : all) {
-        Component* c = r.get();
-        if (c && c->enableDelivered_) {
-            c->enableDelivered_ = false;
-            c->stopAllCoroutines();
-            runHook(c, "onDisable", [&] { c->onDisable(); });
-        }
-    }
+    auto all = subtreeComponents(o);
+    for (auto& r : all) deliverDisable(r.get());
     for (auto& r : all) {
         Component* c = r.get();
         if (c && !c->destroyed_) {
@@ -197,11 +197,7 @@ void World::destroy(Object* o) {
 
 void World::destroy(Component* c) {
     if (!c || c->destroyed_) return;
-    if (c->enableDelivered_) {
-        c->enableDelivered_ = false;
-        c->stopAllCoroutines();
-        runHook(c, "onDisable", [&] { c->onDisable(); });
-    }
+    deliverDisable(c);
     c->destroyed_ = true;
     c->stopAllCoroutines();
     if (c->awoken_) runHook(c, "onDestroy", [&] { c->onDestroy(); });
@@ -379,19 +375,11 @@ void World::swapScene() {
     if (!entry) return;
     // Unload: hide pass over every outgoing object, then the destroy pass.
     std::vector<Ref<Component>> all;
-    std::function<void(Object*)> walk = [&](Object* x) {
-        for (auto& c : x->components_) if (!c->destroyed_) all.emplace_back(c.get());
-        for (auto& ch : x->children_) walk(ch.get());
-    };
-    for (auto& ch : sceneRoot_->children_) walk(ch.get());
-    for (auto& r : all) {
-        Component* c = r.get();
-        if (c && c->enableDelivered_) {
-            c->enableDelivered_ = false;
-            c->stopAllCoroutines();
-            runHook(c, "onDisable", [&] { c->onDisable(); });
-        }
+    for (auto& ch : sceneRoot_->children_) {
+        auto part = subtreeComponents(ch.get());
+        all.insert(all.end(), part.begin(), part.end());
     }
+    for (auto& r : all) deliverDisable(r.get());
     while (!sceneRoot_->children_.empty()) destroy(sceneRoot_->children_.back().get());
     freeDestroyed();
     activeScene_ = name;

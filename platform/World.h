@@ -163,6 +163,7 @@ private:
     void freeDestroyed();
     void swapScene();
     void killSubtree(Object* o);
+    void deliverDisable(Component* c);
     void notifyAppState(bool background);
     void collectActive(Object* o, std::vector<Component*>& out) const;
     static std::unique_ptr<Object> copyTree(const Object* src, std::vector<std::pair<const Life*, Base*>>& pairs,
