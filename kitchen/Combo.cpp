@@ -1,5 +1,52 @@
 #include "kitchen/Combo.h"
 
-// The streak itself (counter images, window, bonus) comes with the HUD; until
-// then a serve only restarts nothing and pays no bonus.
-void Combo::doComboOn(int32_t /*coins*/) {}
+#include <algorithm>
+#include <limits>
+
+#include "foundation/ItemsEconomy.h"
+#include "platform/Random.h"
+
+namespace {
+
+int32_t saturate(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+} // namespace
+
+void Combo::doComboOn(int32_t coins) {
+    // The running window ends here without ending the streak.
+    countdown.kill();
+    if (comboCounter < static_cast<int32_t>(comboCounterImages.size())) {
+        if (eng::Image* img = comboCounterImages[static_cast<size_t>(comboCounter)].get())
+            img->gameObject()->setActive(true);
+        comboCounter += 1;
+        timeToIncrease += 2.0f;
+    }
+    // The first serve of a streak never pays: r is drawn below the streak length.
+    const int32_t r = eng::random::range(0, comboCounter);
+    const int32_t bonus = saturate(int64_t{r} * coins);
+    comboCoins = saturate(int64_t{comboCoins} + bonus);
+
+    eng::Ref<Combo> self = this;
+    if (animateCircle) {
+        animateCircle->fillAmount = 1;
+        countdown = eng::tween::fillTo(animateCircle.get(), 0, timeToIncrease);
+    } else {
+        countdown = eng::tween::timer(this, timeToIncrease);
+    }
+    countdown.setEase(eng::Ease::Linear).onComplete([self] {
+        if (self) self->streakOver();
+    });
+
+    // Straight into the stored total: the bonus is no part of the level's coins task.
+    if (ItemsEconomy::instance) ItemsEconomy::instance->SET_GET_TOTAL_COINS_OF_GAME(bonus);
+}
+
+void Combo::streakOver() {
+    comboCounter = 0;
+    timeToIncrease = comboTimer;
+    for (auto& img : comboCounterImages)
+        if (img) img->gameObject()->setActive(false);
+}

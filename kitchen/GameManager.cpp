@@ -1,7 +1,7 @@
-// The controller's set-up of a level, the sending of customers and the end
-// checks. The hand-overs live beside it: GameManagerStations.cpp (stoves,
+// The controller's set-up of a level and the sending of customers. The
+// hand-overs live beside it: GameManagerStations.cpp (stoves,
 // cooked items, the side target) and GameManagerServing.cpp (plates, holders,
-// payouts, power-ups).
+// payouts, power-ups); the end of the level is GameManagerLevelEnd.cpp.
 #include "kitchen/GameManager.h"
 
 #include <algorithm>
@@ -287,51 +287,6 @@ void GameManager::showCoins() {
 void GameManager::showGems() {
     pulse(gemsForShowOnBar.get());
     if (textForGems) textForGems->text = std::to_string(eng::Settings::getInt(GameConstants::totalGems, 0));
-}
-
-// --- level end (the decision's least form: the continue offer and the rate
-// dialogue come with the level-end screen)
-
-void GameManager::commonThingsOnGameComplete(float time) { startCoroutine(endCheckAfter(time)); }
-
-eng::Routine GameManager::endCheckAfter(float seconds) {
-    co_await eng::wait(seconds);
-    if ((customersInOut >= totalCustomersOfLevel || isTimeOut) && !isGameCompleted) {
-        if (uiManager) uiManager->stopTimer();
-        commonThingsOnGameComplete();
-    }
-}
-
-void GameManager::timeEndOfLevel() {
-    isTimeOut = true;
-    if (customerManager) customerManager->resetCustomer();
-    commonThingsOnGameComplete(5.0f);
-}
-
-void GameManager::commonThingsOnGameComplete() {
-    showGems();
-    showCoins();
-    if (gamePlayUI) gamePlayUI->setActive(false);
-    if (uiManager) uiManager->stopTimer();
-    if (Tutorial::instance) Tutorial::instance->offTutorial();
-    isWarningDialogueClicked = false;
-    if (isGameCompleted) return;
-    int32_t count = currentTask == 1 ? serveDishes : currentTask == 2 ? thumbsUp : currentCoins;
-    int32_t target = currentTask == 1 ? targetLDishes : currentTask == 2 ? targetLThumbsUp : targetLCoins;
-    if (count < target) doLevelFailOrShowWarningdialogue();
-    else levelCompleted();
-    if (powerUps) powerUps->resetPowerUps();
-    isGameCompleted = true;
-    if (customerManager) customerManager->resetCustomer();
-}
-
-void GameManager::doLevelFailOrShowWarningdialogue() {
-    if (gameComplete) gameComplete->levelFailed();
-}
-
-void GameManager::levelCompleted() {
-    isSucceeded = true;
-    if (gameComplete) gameComplete->levelCompleted();
 }
 
 // --- station refresh

@@ -172,12 +172,25 @@ public:
     // A customer reached the exit; sends one more when nothing else would.
     void customerReachedExit();
 
-    // --- level end
+    // --- level end (kitchen/GameManagerLevelEnd.cpp)
     void commonThingsOnGameComplete(float time);
     void commonThingsOnGameComplete();
     void timeEndOfLevel();
     void doLevelFailOrShowWarningdialogue();
+    void showWarningDialogue();
     void levelCompleted();
+    void callRateDialogue();
+    void clickOnBuyButtonOfWarningDialogue();
+    void clickOnNoButtonOdWarningDialogue();
+    void clickOnCrossButtonOfShop();
+    void clickOnLikeButton();
+    void clickOnDontLikeButton();
+    void clickOnNotNow();
+    void openShopDialogue();
+    void achievementsDataMoreTime();
+    void achievementsDataMoreCustomer();
+    // The player leaves the kitchen: nothing decides the level any more.
+    void abandonLevel();
 
     // --- routing of hand-overs (each passes its argument on unchanged)
     void assignMeatToStove(CookingItem* item);        // kitchen/GameManagerStations.cpp
@@ -242,4 +255,6 @@ public:
 
 private:
     eng::Routine endCheckAfter(float seconds);
+    void answerRateDialogue(const char* buttonText);
+    bool isShopClosing = false;   // the shop's close is under way
 };

@@ -40,6 +40,7 @@ void GameManager::setSideTargetStatus(int32_t sideTargetNumber) {
     if (uiManager) uiManager->stopTimer();
     if (customerManager) customerManager->resetCustomer();
     invoke(4.0, [this] {
+        if (uiManager && uiManager->isLeaving()) return;   // the player left first
         if (powerUps) powerUps->resetPowerUps();
         if (gamePlayUI) gamePlayUI->setActive(false);
         if (gameComplete) gameComplete->levelFailed();

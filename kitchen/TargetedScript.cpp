@@ -45,8 +45,10 @@ void TargetedScript::setTargetIconAndText(int32_t iconNumber, int32_t totalTarge
 }
 
 void TargetedScript::addToTarget(int32_t amount) {
-    // A bar never set up has no target; keep the fill inside 0..1 (no NaN).
-    difference = totalTargetSet > 0 ? static_cast<float>(amount) / totalTargetSet : 0.0f;
+    // A bar never set up has no target: empty at nothing, full at anything
+    // (never 0 / 0).
+    if (totalTargetSet > 0) difference = static_cast<float>(amount) / totalTargetSet;
+    else difference = amount > 0 ? 1.0f : 0.0f;
     if (fillBar) eng::tween::fillTo(fillBar.get(), std::clamp(difference, 0.0f, 1.0f), 0.2);
     if (targetedIcon) {
         eng::Object* icon = targetedIcon->gameObject();

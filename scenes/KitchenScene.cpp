@@ -300,6 +300,7 @@ void buildKitchenScene(const std::string& sceneName) {
     buildCookingStations(kitchen);
     buildServing(kitchen);
     buildAddOns(kitchen);
+    buildKitchenHud(kitchen);
     wireTutorial(kitchen);
 }
 

@@ -126,14 +126,15 @@ TEST_F(LevelPlay, ServedCustomerPaysAndTheCountersMove) {
     EXPECT_TRUE(two->payoutBegun);
     eng::world().advance(0.7);
     EXPECT_EQ(gm->currentCoins, 32);
-    EXPECT_EQ(eng::Settings::getInt("TotalCoins", 0), 32);
+    // The stored total also holds the combo's bonus for the serves in a row.
+    EXPECT_EQ(eng::Settings::getInt("TotalCoins", 0), 32 + gm->getComboCoins());
     EXPECT_EQ(eng::Settings::getInt("DishServingCounter", 0), 3);
     EXPECT_EQ(eng::Settings::getInt("DRinkServingCounter", 0), 1);
     EXPECT_EQ(eng::Settings::getInt("CustomerServingCounter", 0), 2);
     EXPECT_EQ(achievementManager::instance->data.statistics.customer_served, 2);
     EXPECT_EQ(achievementManager::instance->data.achievements[0].status, 2);
     EXPECT_EQ(bar()->targetCurrentText->text, "32");
-    EXPECT_EQ(gm->textForCoins->text, "32");
+    EXPECT_EQ(gm->textForCoins->text, std::to_string(32 + gm->getComboCoins()));
     EXPECT_EQ(gm->customersInOut, 2);
 }
 

@@ -95,7 +95,10 @@ TEST_F(LevelPlay, ClockRunningOutSendsCustomersAwayAndDecidesFiveSecondsLater) {
     eng::world().advance(4.8);
     EXPECT_TRUE(gm->gameComplete->shownFace.empty());
     eng::world().advance(0.4);
-    EXPECT_EQ(gm->gameComplete->shownFace, "failed");
+    // The target was missed: the continue offer comes first.
+    EXPECT_TRUE(gm->isGameCompleted);
+    EXPECT_TRUE(gm->warningDialogue->activeInHierarchy());
+    EXPECT_TRUE(gm->gameComplete->shownFace.empty());
     // Departures after the clock ran out brought nobody.
     EXPECT_EQ(gm->customerCounter, attempts);
 }
