@@ -47,61 +47,65 @@ struct Slot {
     int onlyLevel = 0;   // > 0: this object stands at the index on that level only
 };
 
-// Dish sets, by the indices the steps use.
-const std::vector<Slot>& baseSet() {
-    static const std::vector<Slot> s = {
-        {0, firstOf<Patty>},   {1, firstOf<PattyStove>}, {2, firstOf<PattyPlate>}, {3, firstOf<Fish>},
-        {4, firstOf<FishStove>}, {5, firstOf<FishPlate>}, {8, firstOf<AdOn1>},    {9, firstOf<AdOn2>},
-        {10, firstOf<AdOn3>},  {11, firstOf<AdOn4>},    {15, firstOf<Cakes>},
-    };
+// A dish set: the objects its steps point at, by index, and the step IDs it teaches.
+struct DishSet {
+    std::vector<Slot> slots;
+    std::vector<std::string> steps;
+};
+
+const DishSet& baseSet() {
+    static const DishSet s{
+        {{0, firstOf<Patty>},    {1, firstOf<PattyStove>}, {2, firstOf<PattyPlate>}, {3, firstOf<Fish>},
+         {4, firstOf<FishStove>}, {5, firstOf<FishPlate>},  {8, firstOf<AdOn1>},      {9, firstOf<AdOn2>},
+         {10, firstOf<AdOn3>},   {11, firstOf<AdOn4>},     {15, firstOf<Cakes>}},
+        {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "D1", "F1", "c1_Click"}};
     return s;
 }
-const std::vector<Slot>& set0() {
-    static const std::vector<Slot> s = {
-        {12, firstOf<Shashlik>}, {15, firstOf<ChiniesRice>}, {20, firstOf<AdOn1_1>},
-        {21, firstOf<AdOn4_1>},  {22, firstOf<AdOn3_1>},     {23, firstOf<AdOn2_1>},
-    };
+const DishSet& set0() {
+    static const DishSet s{
+        {{12, firstOf<Shashlik>}, {15, firstOf<ChiniesRice>}, {20, firstOf<AdOn1_1>},
+         {21, firstOf<AdOn4_1>},  {22, firstOf<AdOn3_1>},     {23, firstOf<AdOn2_1>}},
+        {"A1_0", "A2_0", "A3_0", "B1_0", "B2_0", "B3_0", "C1_0", "C1_0_Click", "D1_0"}};
     return s;
 }
-const std::vector<Slot>& set1() {
-    static const std::vector<Slot> s = {
-        {26, firstOf<Dosa>},    {29, firstOf<Poori>},   {31, firstOf<Bhaji>},
-        {37, firstOf<AdOn1_2>}, {38, firstOf<AdOn4_2>}, {40, firstOf<AdOn3_2>}, {41, firstOf<AdOn2_2>},
-    };
+const DishSet& set1() {
+    static const DishSet s{
+        {{26, firstOf<Dosa>},    {29, firstOf<Poori>},   {31, firstOf<Bhaji>},   {37, firstOf<AdOn1_2>},
+         {38, firstOf<AdOn4_2>}, {40, firstOf<AdOn3_2>}, {41, firstOf<AdOn2_2>}},
+        {"A1_1", "A2_1", "A3_1", "B1_1", "B2_1", "B3_1", "C1_1", "D1_1", "D1_1_Click"}};
     return s;
 }
-const std::vector<Slot>& set2() {
+const DishSet& set2() {
     // Index 14 is both the pratha sauce (level 87) and the gulab jamun (level 90).
-    static const std::vector<Slot> s = {
-        {0, firstOf<Jalaibi>},  {4, firstOf<Pratha>},  {6, firstOf<Kabab>},       {12, firstOf<AdOn1_3>},
-        {14, firstOf<AdOn4_3>}, {14, firstOf<AdOn3_3>, 90}, {15, firstOf<AdOn2_3>},
-    };
+    static const DishSet s{
+        {{0, firstOf<Jalaibi>},  {4, firstOf<Pratha>},       {6, firstOf<Kabab>}, {12, firstOf<AdOn1_3>},
+         {14, firstOf<AdOn3_3>, 90}, {14, firstOf<AdOn4_3>}, {15, firstOf<AdOn2_3>}},
+        {"A1_2", "A2_2", "A3_2", "B1_2", "B2_2", "B3_2", "C1_2", "D1_2", "D1_2_Click"}};
     return s;
 }
-const std::vector<Slot>& set3() {
-    static const std::vector<Slot> s = {
-        {0, firstOf<ShawarmaBread>}, {2, firstOf<ShawarmaMeat>}, {5, firstOf<MandiRice>}, {7, firstOf<MandiMeat>},
-        {13, firstOf<AdOn1_4>},      {14, firstOf<AdOn2_4>},     {15, firstOf<AdOn4_5>},  {16, firstOf<AdOn4_4>},
-    };
+const DishSet& set3() {
+    static const DishSet s{
+        {{0, firstOf<ShawarmaBread>}, {2, firstOf<ShawarmaMeat>}, {5, firstOf<MandiRice>}, {7, firstOf<MandiMeat>},
+         {13, firstOf<AdOn1_4>},      {14, firstOf<AdOn2_4>},     {15, firstOf<AdOn4_5>},  {16, firstOf<AdOn4_4>}},
+        {"A1_3", "A2_3", "A3_3", "B1_3", "B2_3", "B3_3", "C1_3", "D1_3"}};
     return s;
 }
-const std::vector<Slot>& bakerySet() {
-    static const std::vector<Slot> s = {
-        {14, firstOf<CreamYellowAdOn>}, {15, firstOf<Cakes>},
-    };
+const DishSet& bakerySet() {
+    static const DishSet s{{{14, firstOf<CreamYellowAdOn>}, {15, firstOf<Cakes>}},
+                           {"Oven", "CREAMWHITE", "CAKE_A", "W1", "D2", "C1"}};
     return s;
 }
-const std::vector<Slot>& breakfastSet() {
-    static const std::vector<Slot> s = {
-        {0, firstOf<Egg>},      {1, firstOf<EggStove>},     {2, firstOf<BreadAdOn>},
-        {3, firstOf<EggPlate>}, {4, firstOf<PanCake>},      {6, firstOf<PanCakePlate>},
-    };
+const DishSet& breakfastSet() {
+    static const DishSet s{
+        {{0, firstOf<Egg>}, {1, firstOf<EggStove>}, {2, firstOf<BreadAdOn>}, {3, firstOf<EggPlate>},
+         {4, firstOf<PanCake>}, {6, firstOf<PanCakePlate>}},
+        {"E1", "EggCooked", "EggBreadButton", "EggCookedPlate", "P1", "PanCakeStove", "PanCakePlate", "D3", "D4"}};
     return s;
 }
 
 // The sets a level plays, the one it introduces first; a later set fills
 // only the indices the first left free.
-std::vector<const std::vector<Slot>*> setsOf(int level, int gpNumber) {
+std::vector<const DishSet*> setsOf(int level, int gpNumber) {
     switch (gpNumber) {
     case 0: return {&baseSet()};
     case 1: return level >= 121 ? std::vector{&set3(), &set2()} : std::vector{&set2()};
@@ -116,9 +120,9 @@ void wireObjects(GameManager* gm, Object* layout, int level, int gpNumber) {
     std::vector<bool> taken(kObjects, false);
     for (const auto* set : setsOf(level, gpNumber)) {
         std::vector<bool> mine(kObjects, false);
-        for (const Slot& slot : *set) {
+        for (const Slot& slot : set->slots) {
             if (slot.index < 0 || slot.index >= kObjects || taken[static_cast<size_t>(slot.index)]) continue;
-            if (slot.onlyLevel > 0 && slot.onlyLevel != level) continue;
+            if ((slot.onlyLevel > 0 && slot.onlyLevel != level) || mine[static_cast<size_t>(slot.index)]) continue;
             Object* o = slot.find(layout);
             if (!o) continue;
             gm->objectsForTutorial[static_cast<size_t>(slot.index)] = o;
@@ -140,13 +144,22 @@ Object* picture(const std::string& name, Object* parent, const std::string& spri
     return o;
 }
 
-// Each highlight lies over the object of the first step that uses it and has
-// its object in this kitchen; the others dim the whole screen.
-void placeHighlights(Tutorial* tutorial, GameManager* gm, Object* root) {
+// Each highlight lies over the object of the first step, among the dish sets
+// the level plays, that uses it and has its object here; the others (the
+// side-target rules among them) dim the whole screen.
+void placeHighlights(Tutorial* tutorial, GameManager* gm, Object* root, int level, int gpNumber) {
+    const auto sets = setsOf(level, gpNumber);
+    auto played = [&](const char* id) {
+        for (const DishSet* set : sets)
+            for (const std::string& step : set->steps)
+                if (step == id) return true;
+        return false;
+    };
     for (int b = 0; b < kBackgrounds; ++b) {
         Object* over = nullptr;
         for (const TutorialStep& step : Tutorial::steps()) {
             if (step.bg != b || step.object < 0 || step.object >= static_cast<int>(gm->objectsForTutorial.size())) continue;
+            if (!played(step.id)) continue;
             if ((over = gm->objectsForTutorial[static_cast<size_t>(step.object)].get())) break;
         }
         Object* h = over ? picture("Highlight " + std::to_string(b), root, "tutorial_glow", over->position(),
@@ -180,7 +193,7 @@ void wireTutorial(KitchenBuild& kitchen) {
     if (layout) wireObjects(gm, layout, level, gp);
     else eng::log::debug("tutorial: no kitchen layout for kitchen ", gp, "; no tutorial objects");
 
-    placeHighlights(tutorial, gm, root);
+    placeHighlights(tutorial, gm, root, level, gp);
 
     // The bar waits off screen at one of two rest places and slides in under the top bar.
     Object* places = eng::newObject("HintBarPlaces", root);

@@ -72,13 +72,14 @@ protected:
 
     void open(int level, int job) {
         ASSERT_TRUE(economy->initializeData(level, job));
-        world().loadScene("GamePlay");
+        world().loadScene(kitchenSceneFor(economy->gpNumber));
         world().flushSceneLoad();
         world().runFrames(1);
         gm = GameManager::instance.get();
         tutorial = Tutorial::instance.get();
         ASSERT_NE(gm, nullptr);
         ASSERT_NE(tutorial, nullptr);
+        if (economy->gpNumber != 0) return;
         for (auto& item : gm->cookingItemManager->cookingItems) {
             if (item->gameObject()->has<Patty>()) rawPatty = item->gameObject();
             if (item->gameObject()->has<Fish>()) rawFish = item->gameObject();
@@ -221,6 +222,57 @@ TEST_F(TutorialLevel, FirstPlayFollowsTheHandThroughTheBurgerThenTheReplayShowsN
     EXPECT_TRUE(gm->isSucceeded);
     EXPECT_EQ(hintFrames, 0);
     EXPECT_FALSE(handShown());
+}
+
+TEST_F(TutorialLevel, SideTargetJobShowsItsRuleOnceEver) {
+    // Level 17, job 3: nothing may be thrown away.
+    open(17, 3);
+    ASSERT_EQ(gm->sideTarget, 2);
+    EXPECT_TRUE(barShown());
+    EXPECT_EQ(tutorial->textOfCharecter->text, "Don't DISPOSE any item!");
+    EXPECT_EQ(shownBgs(), std::vector<int>{12});
+    EXPECT_FALSE(handShown());
+    // The rule points at nothing: its highlight dims the screen rather than lighting a station.
+    EXPECT_EQ(tutorial->bgsForTutorial[12]->getComponent<Image>()->sprite.name, "panel_dim");
+    EXPECT_EQ(Settings::getInt("RunTutorialForSideTarget_2", 0), 1);
+    leaveKitchen();
+    open(17, 3);
+    world().runFrames(5);
+    EXPECT_FALSE(barShown());
+}
+
+TEST_F(TutorialLevel, BreakfastIntroductionLocksTheFirstTenThenTeachesTheEggWithItsFrame) {
+    open(61, 1);
+    ASSERT_EQ(gm->gpNumber, 3);
+    Object* egg = gm->objectsForTutorial.at(0).get();
+    Object* pan = gm->objectsForTutorial.at(1).get();
+    ASSERT_NE(egg, nullptr);
+    ASSERT_NE(pan, nullptr);
+    EXPECT_TRUE(egg->has<Egg>());
+    EXPECT_TRUE(pan->has<EggStove>());
+    ASSERT_NE(tutorial->dialogueBreakfast.get(), nullptr);
+    EXPECT_TRUE(takesTaps(egg));   // level 61 is no tap-lock level; the introduction locks later
+
+    world().advance(1.1);
+    EXPECT_FALSE(takesTaps(egg));
+    world().advance(4.0);
+    EXPECT_EQ(Settings::getInt("isEggButtonTutorialPlayed", 0), 1);
+    EXPECT_EQ(shownBgs(), std::vector<int>{12});
+    EXPECT_TRUE(tutorial->dialogueBreakfast->activeSelf());
+    EXPECT_FALSE(barShown());    // the breakfast steps keep the bar away
+    EXPECT_FALSE(handShown());   // and point with their highlight only
+    EXPECT_TRUE(takesTaps(egg));
+    EXPECT_TRUE(gm->objectsForTutorial[2] && !takesTaps(gm->objectsForTutorial[2].get()));
+
+    // The egg cooks: the pan is next.
+    ASSERT_TRUE(world().tap(egg));
+    EXPECT_FALSE(tutorial->dialogueBreakfast->activeSelf());
+    auto* cooking = egg->getComponent<CookingItem>()->itemClone->getComponent<CookingItem>();
+    ASSERT_TRUE(advanceUntil([&] { return cooking->isCooked; }, 20));
+    EXPECT_EQ(Settings::getInt("isEggCookedTutorialPlayed", 0), 1);
+    EXPECT_EQ(shownBgs(), std::vector<int>{13});
+    EXPECT_TRUE(tutorial->dialogueBreakfast->activeSelf());
+    EXPECT_EQ(tutorial->bgsForTutorial[13]->position().x, pan->position().x);
 }
 
 } // namespace
