@@ -46,6 +46,11 @@ BLOCKS = [
                 ("D1_3", 126), ("B3_3", 127)],
      ["A1_2", "B1_2", "D1_2", "C1_2", "A2_2", "B2_2", "A3_2", "B3_2"]),
 ]
+# Dishes whose stations are not in the kitchen yet; no customer orders them, so
+# every shipped job can be won. Cake C1 and juice D1 join with the cake maker
+# and the glasses.
+NOT_SERVABLE_YET = {"C1", "D1"}
+
 # Levels whose first job is played by a single customer: the tutorial levels and
 # the breakfast introduction.
 TUTORIAL_LEVELS = {1: "A1", 21: "A1_0", 41: "A1_1", 61: "E1", 81: "A1_2", 121: "A1_3"}
@@ -74,12 +79,13 @@ LEVEL_ONE = [
 def dishes_for(level):
     for first, last, intro, kept in BLOCKS:
         if first <= level <= last:
+            intro = [(d, at) for d, at in intro if d not in NOT_SERVABLE_YET]
             return [d for d, at in intro if at <= level] + kept, [d for d, at in intro if at == level]
     gp = kitchen(level)                 # 141-160: everything the kitchen ever served
     pool = []
     for first, last, intro, kept in BLOCKS:
         if kitchen(first) == gp:
-            pool += [d for d, _ in intro] + kept
+            pool += [d for d, _ in intro if d not in NOT_SERVABLE_YET] + kept
     return sorted(set(pool)), []
 
 def block_step(level):
