@@ -117,18 +117,12 @@ std::vector<const DishSet*> setsOf(int level, int gpNumber) {
 
 void wireObjects(GameManager* gm, Object* layout, int level, int gpNumber) {
     gm->objectsForTutorial.assign(kObjects, eng::Ref<Object>());
-    std::vector<bool> taken(kObjects, false);
     for (const auto* set : setsOf(level, gpNumber)) {
-        std::vector<bool> mine(kObjects, false);
         for (const Slot& slot : set->slots) {
-            if (slot.index < 0 || slot.index >= kObjects || taken[static_cast<size_t>(slot.index)]) continue;
-            if ((slot.onlyLevel > 0 && slot.onlyLevel != level) || mine[static_cast<size_t>(slot.index)]) continue;
-            Object* o = slot.find(layout);
-            if (!o) continue;
-            gm->objectsForTutorial[static_cast<size_t>(slot.index)] = o;
-            mine[static_cast<size_t>(slot.index)] = true;
+            if (slot.index < 0 || slot.index >= kObjects || gm->objectsForTutorial[static_cast<size_t>(slot.index)]) continue;
+            if (slot.onlyLevel > 0 && slot.onlyLevel != level) continue;
+            if (Object* o = slot.find(layout)) gm->objectsForTutorial[static_cast<size_t>(slot.index)] = o;
         }
-        for (int i = 0; i < kObjects; ++i) taken[static_cast<size_t>(i)] = taken[static_cast<size_t>(i)] || mine[static_cast<size_t>(i)];
     }
 }
 
@@ -195,16 +189,17 @@ void wireTutorial(KitchenBuild& kitchen) {
 
     placeHighlights(tutorial, gm, root, level, gp);
 
-    // The bar waits off screen at one of two rest places and slides in under the top bar.
+    // The bar waits off screen at one of two rest places and slides in over the
+    // counter, between the customers' orders and the stations.
     Object* places = eng::newObject("HintBarPlaces", root);
-    const Vec3 rest[2] = {{-600, 190, 0}, {kScreenW + 600, 190, 0}};
+    const Vec3 rest[2] = {{-600, 540, 0}, {kScreenW + 600, 540, 0}};
     for (int i = 0; i < 2; ++i) {
         Object* p = eng::newObject("Rest " + std::to_string(i), places);
         p->setPosition(rest[i]);
         tutorial->dialogueBarPositions.push_back(p);
     }
     Object* shown = eng::newObject("Shown", places);
-    shown->setPosition({kScreenW / 2, 190, 0});
+    shown->setPosition({kScreenW / 2, 540, 0});
     tutorial->dialogueBarPositions.push_back(shown);
 
     Object* bar = picture("HintBar", root, "panel_hint", rest[0], {760, 110}, false);
