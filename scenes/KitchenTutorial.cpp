@@ -209,6 +209,7 @@ void wireTutorial(KitchenBuild& kitchen) {
     auto* text = textObj->addComponent<eng::Text>();
     text->text = "Tap Here";
     text->fontSize = 44;
+    text->color = {0.35f, 0.2f, 0.1f};   // dark on the light panel
     textObj->addComponent<LocalizedText>();
     tutorial->dialogueBar = bar;
     tutorial->textOfCharecter = text;
