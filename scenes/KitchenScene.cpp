@@ -287,13 +287,7 @@ void buildKitchenScene(const std::string& sceneName) {
     hud.ui->energyDialogue = dialogue("EnergyDialogue", dialogues, "Leave the level? You lose 1 energy.");
     hud.ui->loading = pictureNode("Loading", dialogues, {kScreenW / 2, kScreenH / 2}, {kScreenW, kScreenH}, "panel_loading", false);
 
-    Object* endObj = node("LevelEnd", nullptr, {0, 0}, {1, 1});
-    auto* end = endObj->addComponent<GameComplete>();
-    end->gameManager = gm;
-    end->completeDialogue = dialogue("LevelComplete", endObj, "Level Complete!");
-    end->failDialogue = dialogue("LevelFailed", endObj, "Level Failed");
-    end->bonusOverDialogue = dialogue("BonusOver", endObj, "Bonus Level Over");
-    gm->gameComplete = end;
+    buildLevelEnd(kitchen);
 
     eng::newObject("Tutorial")->addComponent<Tutorial>();
 

@@ -23,6 +23,7 @@ inline constexpr float kScreenH = 1080;
 void buildCookingStations(KitchenBuild& kitchen);   // scenes/KitchenStations.cpp
 void buildServing(KitchenBuild& kitchen);           // scenes/KitchenServing.cpp
 void buildAddOns(KitchenBuild& kitchen);            // scenes/KitchenAddOns.cpp (after buildServing)
+void buildLevelEnd(KitchenBuild& kitchen);          // scenes/KitchenLevelEnd.cpp (after the HUD and its dialogues)
 void buildKitchenHud(KitchenBuild& kitchen);        // scenes/KitchenHud.cpp (HUD buttons, dialogue backdrops)
 void wireTutorial(KitchenBuild& kitchen);           // scenes/KitchenTutorial.cpp (last: points at what the others built)
 
