@@ -20,7 +20,8 @@ void TimerOrCustomer::setTargetIconAndText(int32_t iconNumber, int32_t totalTarg
 }
 
 void TimerOrCustomer::subtractCustomer() {
-    if (isTimeRunning) return;
+    // Only a customers level counts sends: a clock that has run out stays at 0.
+    if (isTimeRunning || iconNumberActive == 0) return;
     --totalToDecrease;
     showText();
 }
