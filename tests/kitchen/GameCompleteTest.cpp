@@ -4,6 +4,7 @@
 // and the buttons that leave for the menu scene.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
