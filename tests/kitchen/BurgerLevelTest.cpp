@@ -9,11 +9,13 @@
 #include "foundation/ProductsGame.h"
 #include "foundation/SoundManager.h"
 #include "foundation/achievementManager.h"
+#include "kitchen/Combo.h"
 #include "kitchen/Customer.h"
 #include "kitchen/CustomerManager.h"
 #include "kitchen/GameComplete.h"
 #include "kitchen/GameManager.h"
 #include "kitchen/PowerUp.h"
+#include "kitchen/UiMAnager.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
@@ -269,6 +271,38 @@ TEST_F(BurgerLevel, AThingOnItsWayToACustomerIsNeverServedAgain) {
     EXPECT_EQ(customer->rewardOfItems, 7);
     EXPECT_EQ(other->orderID, std::vector<std::string>{"A1"});
     EXPECT_EQ(Settings::getInt("DishServingCounter", 0), 1);
+}
+
+TEST_F(BurgerLevel, FourBurgersInOneStreakPayTheComboBonusAndWinTheLevel) {
+    open(1, 2);
+    // A window long enough for the whole job, and the highest draw at every serve.
+    Combo* combo = gm->uiManager->combo.get();
+    ASSERT_NE(combo, nullptr);
+    combo->comboTimer = combo->timeToIncrease = 60;
+    random::setSource([](int lo, int hi) { return hi > lo ? hi - 1 : lo; });
+    Settings::setInt("isDoubleCoinsOn", 0);
+    const int coinsBefore = economy->SET_GET_TOTAL_COINS_OF_GAME();
+    const int price = economy->PRICE_OF_PATTY();
+
+    for (int served = 0; served < 4; ++served) {
+        SCOPED_TRACE(served);
+        ASSERT_TRUE(advanceUntil([&] { return waitingForBurger() != nullptr; }, 40));
+        PattyPlate* plate = makeBurger();
+        ASSERT_NE(plate, nullptr);
+        world().tap(plate->gameObject());
+        ASSERT_TRUE(advanceUntil([&] { return plate->isFree(); }, 2));
+        EXPECT_EQ(combo->comboCounter, served + 1);
+    }
+    random::setSource({});
+    // Draws of 0, 1, 2 and 3 times the price.
+    EXPECT_EQ(gm->getComboCoins(), 6 * price);
+    ASSERT_TRUE(advanceUntil([&] { return gm->isGameCompleted; }, 30));
+    EXPECT_TRUE(gm->isSucceeded);
+    EXPECT_EQ(gm->gameComplete->shownFace, "completed");
+    EXPECT_EQ(Settings::getInt("DialogueCounter", 0), 1);
+    // The bonus is in the stored total but not in the level's coins.
+    EXPECT_EQ(gm->currentCoins, 4 * price);
+    EXPECT_EQ(economy->SET_GET_TOTAL_COINS_OF_GAME(), coinsBefore + 4 * price + 6 * price);
 }
 
 TEST_F(BurgerLevel, HappyCustomersAreCountedInTheirTask) {
