@@ -9,6 +9,7 @@
 #include "kitchen/Combo.h"
 #include "kitchen/GameComplete.h"
 #include "kitchen/GameManager.h"
+#include "kitchen/TableDecider.h"
 #include "kitchen/UiMAnager.h"
 #include "platform/Ui.h"
 #include "scenes/KitchenScene.h"
@@ -50,8 +51,7 @@ void button(Object* parent, const std::string& name, Vec3 local, Vec2 size, cons
 Object* backdrop(const std::string& name, Object* dialogues) {
     Object* b = node(name, dialogues, {0, 0}, {kScreenW, kScreenH}, false);
     b->setPosition({kScreenW / 2, kScreenH / 2, 0});
-    eng::Image* dim = picture(b, "panel_dim", true);
-    dim->color = eng::Color{0, 0, 0, 0.55f};
+    picture(b, "panel_dim", true);
     return b;
 }
 
@@ -78,6 +78,20 @@ void buildCombo(UiMAnager* ui) {
     combo->comboTimer = 5.0f;
 }
 
+// The counter becomes the first of two table sets; the scene start shows one.
+void buildTables() {
+    Object* counter = nullptr;
+    for (auto& o : eng::world().sceneRoot()->children())
+        if (o->name == "Counter") counter = o.get();
+    if (!counter) return;
+    Object* second = node("Counter 2", nullptr, counter->localPosition(), counter->size(), false);
+    picture(second, "counter_2");
+    second->setSiblingIndex(counter->siblingIndex() + 1);
+    counter->setActive(false);
+    auto* decider = node("TableDecider", nullptr, {0, 0, 0}, {1, 1})->addComponent<TableDecider>();
+    decider->tables = {counter, second};
+}
+
 } // namespace
 
 void buildKitchenHud(KitchenBuild& kitchen) {
@@ -95,6 +109,7 @@ void buildKitchenHud(KitchenBuild& kitchen) {
         button(kitchen.hud, "PauseButton", {1860, 50, 0}, {80, 80}, "pause", "II",
                [uiRef] { if (uiRef) uiRef->clickOnPauseButton(); });
     buildCombo(ui);
+    buildTables();
 
     Object* dialogues = gm->warningDialogue ? gm->warningDialogue->parent() : nullptr;
     if (!dialogues) return;

@@ -25,11 +25,12 @@ using namespace levelfixture;
 //  4 two customers, 10 coins        5 two customers (lists A1, B1), 100 coins, short patience
 //  6 six customers, 100 coins, short patience
 //  7 clock of 60 s, 100 coins       8 clock of 60 s, 100 coins, no burnt item
+//  9 as 4 in the breakfast kitchen
 std::string flowTable() {
     const std::string a1 = "{\"Order 1\": \"A1\"}";
     const std::string b1 = "{\"Order 1\": \"B1\"}";
     auto both = [](const std::string& j) { return level(j, j); };
-    std::string levels[9];
+    std::string levels[10];
     levels[1] = both(job(fields(0, 0, 0, 10, 300), customers(a1, 2)));
     levels[2] = both(job(fields(10, 0, 0, 0, 300), customers(a1, 5)));
     levels[3] = both(job(fields(10, 0, 0, 100, 300), customers(a1, 5)));
@@ -38,8 +39,9 @@ std::string flowTable() {
     levels[6] = both(job(fields(0, 0, 0, 100, 3), customers(a1, 6)));
     levels[7] = both(job(fields(60, 0, 0, 100, 300), customers(a1, 5)));
     levels[8] = both(job(fields(60, 0, 0, 100, 300, 0, "", 1), customers(a1, 5)));
+    levels[9] = both(job(fields(0, 0, 0, 10, 300, 3), customers(a1, 2)));
     std::string s = "[[[[{\"Time\": 0}]]";
-    for (int i = 1; i < 9; ++i) s += ", " + levels[i];
+    for (int i = 1; i < 10; ++i) s += ", " + levels[i];
     return s + "]]";
 }
 
@@ -377,6 +379,25 @@ TEST_F(LevelFlow, ComboWindowGrowsWithTheStreakAndPaysUpToTheStreakLength) {
     const int bonus = gm->getComboCoins();
     gm->adComboCoins(10);
     EXPECT_EQ(gm->getComboCoins(), bonus);
+}
+
+TEST_F(LevelFlow, TheLaterKitchensShowTheSecondTableSet) {
+    struct Case { int level; const char* scene; bool second; };
+    for (const Case c : {Case{4, "GamePlay", false}, Case{9, "GamePlayBakery", true}}) {
+        SCOPED_TRACE(c.scene);
+        SetUp();
+        open(c.level, 2, c.scene);
+        eng::world().runFrames(1);
+        eng::Object* first = nullptr;
+        eng::Object* second = nullptr;
+        for (auto& o : eng::world().sceneRoot()->children()) {
+            if (o->name == "Counter") first = o.get();
+            if (o->name == "Counter 2") second = o.get();
+        }
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->activeSelf(), !c.second);
+        EXPECT_EQ(second->activeSelf(), c.second);
+    }
 }
 
 // --- pause, back key and exit
