@@ -440,6 +440,29 @@ TEST_F(LevelFlow, PauseFreezesClockPatienceAndStovesAndContinueGoesOn) {
     EXPECT_TRUE(shown(ui()->energyDialogue));
 }
 
+TEST_F(LevelFlow, PauseButtonsByTapAndTheKitchenTakesNoTapsBehindTheDialogue) {
+    play(7, 2);
+    eng::world().advance(1.0);
+    CookingItem* raw = nullptr;
+    for (auto& item : gm->cookingItemManager->cookingItems)
+        if (item && item->gameObject()->has<Patty>()) raw = item.get();
+    ASSERT_NE(raw, nullptr);
+    auto tapAt = [](eng::Object* o) {
+        eng::Vec3 p = o->position();
+        eng::world().tapAt({p.x, p.y});
+        eng::world().runFrames(1);
+    };
+    tapAt(eng::world().find("PauseButton"));
+    ASSERT_TRUE(shown(ui()->pauseDialogue));
+    tapAt(raw->gameObject());
+    EXPECT_FALSE(raw->itemClone);   // the backdrop took it
+    tapAt(ui()->pauseDialogue->findChild("ContinueButton"));
+    EXPECT_FALSE(shown(ui()->pauseDialogue));
+    EXPECT_EQ(eng::world().timeScale(), 1.0f);
+    tapAt(raw->gameObject());
+    EXPECT_TRUE(raw->itemClone);
+}
+
 TEST_F(LevelFlow, BackKeyOpensTheExitAndYesCostsOneEnergyAndReleasesTheMenu) {
     eng::Settings::setInt(GameConstants::totalEnergy, 5);
     armDoubleCoins();
