@@ -27,6 +27,7 @@
 #include "serving/PlateManager.h"
 #include "stations/CookingItem.h"
 #include "stations/StoveManager.h"
+#include "tests/kitchen/KitchenServices.h"
 #include "tests/platform/TempDir.h"
 
 using namespace eng;
@@ -49,20 +50,9 @@ protected:
         Settings::openInMemory();
         random::seed(11);
         files::setDataDir(dataDir.path());
-        {
-            BuildScope b;
-            Object* services = newObject("Services");
-            economy = services->addComponent<ItemsEconomy>();
-            services->addComponent<ProductsGame>();
-            record = services->addComponent<achievementManager>();
-            Object* soundObj = newObject("Sound", services);
-            auto* sound = soundObj->addComponent<SoundManager>();
-            sound->soundAudioSource = soundObj->addComponent<EffectsSource>();
-            sound->musicAudioSource = soundObj->addComponent<MusicSource>();
-            sound->gamePlayMusic = {"k0", "k1", "k2", "k3"};
-        }
-        world().runFrames(1);   // the economy reads the shipped "GameData"
-        registerKitchenScenes();
+        const krtest::KitchenServices services = krtest::startKitchenServices();   // reads the shipped "GameData"
+        economy = services.economy;
+        record = services.record;
     }
 
     void open(int levelNumber, int jobNumber) {
@@ -84,13 +74,7 @@ protected:
         bunStore = gm->bunManager->buns[0].get();
     }
 
-    bool advanceUntil(const std::function<bool()>& cond, double maxSeconds) {
-        for (double t = 0; t < maxSeconds; t += 1.0 / 60.0) {
-            if (cond()) return true;
-            world().runFrames(1);
-        }
-        return cond();
-    }
+    bool advanceUntil(const std::function<bool()>& cond, double maxSeconds) { return krtest::advanceUntil(cond, maxSeconds); }
 
     // The first seated customer still waiting for an "A1".
     Customer* waitingForBurger() const {

@@ -23,6 +23,7 @@
 #include "platform/World.h"
 #include "scenes/KitchenScene.h"
 #include "serving/OrderServingScript.h"
+#include "tests/kitchen/KitchenServices.h"
 
 namespace levelfixture {
 
@@ -92,23 +93,9 @@ protected:
         eng::random::seed(7);
         dataDir = std::string(std::getenv("KR_TEST_TMP") ? std::getenv("KR_TEST_TMP") : "/tmp") + "/lvl-data";
         eng::files::setDataDir(dataDir);
-        {
-            eng::BuildScope b;
-            eng::Object* services = eng::newObject("Services");
-            services->addComponent<ItemsEconomy>();
-            services->addComponent<ProductsGame>();
-            services->addComponent<achievementManager>();
-            eng::Object* soundObj = eng::newObject("Sound", services);
-            auto* sound = soundObj->addComponent<SoundManager>();
-            sound->soundAudioSource = soundObj->addComponent<eng::EffectsSource>();
-            sound->musicAudioSource = soundObj->addComponent<eng::MusicSource>();
-            sound->gamePlayMusic = {"k0", "k1", "k2", "k3"};
-        }
-        eng::world().runFrames(1);
-        economy = ItemsEconomy::instance.get();
+        economy = krtest::startKitchenServices().economy;
         ASSERT_NE(economy, nullptr);
         ASSERT_TRUE(economy->loadLevelTable(table()));
-        registerKitchenScenes();
     }
 
     // Loads the job and the kitchen; the controller starts at the next frame.
@@ -134,13 +121,7 @@ protected:
     }
     Customer* seated(size_t i) const { return i < cm->customerOnTableList.size() ? cm->customerOnTableList[i].get() : nullptr; }
     // Advances until the condition holds or the time runs out.
-    bool advanceUntil(const std::function<bool()>& cond, double maxSeconds) {
-        for (double t = 0; t < maxSeconds; t += 1.0 / 60.0) {
-            if (cond()) return true;
-            eng::world().runFrames(1);
-        }
-        return cond();
-    }
+    bool advanceUntil(const std::function<bool()>& cond, double maxSeconds) { return krtest::advanceUntil(cond, maxSeconds); }
     TestDish* dish(const std::string& id, int price, bool drink = false) {
         eng::Object* o = eng::newObject("Dish " + id);
         o->setLocalPosition({960, 800});

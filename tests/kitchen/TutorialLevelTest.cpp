@@ -31,6 +31,7 @@
 #include "stations/CookingItem.h"
 #include "stations/Stove.h"
 #include "stations/StoveManager.h"
+#include "tests/kitchen/KitchenServices.h"
 #include "tests/platform/TempDir.h"
 
 using namespace eng;
@@ -53,21 +54,8 @@ protected:
         Settings::openInMemory();   // a fresh install
         random::seed(17);
         files::setDataDir(dataDir.path());
-        {
-            BuildScope b;
-            Object* services = newObject("Services");
-            economy = services->addComponent<ItemsEconomy>();
-            services->addComponent<ProductsGame>();
-            services->addComponent<achievementManager>();
-            Object* soundObj = newObject("Sound", services);
-            auto* sound = soundObj->addComponent<SoundManager>();
-            sound->soundAudioSource = soundObj->addComponent<EffectsSource>();
-            sound->musicAudioSource = soundObj->addComponent<MusicSource>();
-            sound->gamePlayMusic = {"k0", "k1", "k2", "k3"};
-        }
-        world().runFrames(1);   // the economy reads the shipped "GameData"
-        registerKitchenScenes();
-        if (!world().hasScene("Menu")) world().registerScene("Menu", 1, [] { newObject("Menu"); });
+        economy = krtest::startKitchenServices().economy;   // reads the shipped "GameData"
+        krtest::registerMenuStub();
     }
 
     void open(int level, int job) {
@@ -101,12 +89,9 @@ protected:
 
     // Advances frame by frame until the condition holds; counts frames with a hint on screen.
     bool advanceUntil(const std::function<bool()>& cond, double maxSeconds, int* hintFrames = nullptr) {
-        for (double t = 0; t < maxSeconds; t += 1.0 / 60.0) {
-            if (cond()) return true;
-            world().runFrames(1);
+        return krtest::advanceUntil(cond, maxSeconds, [&] {
             if (hintFrames && (handShown() || barShown())) ++*hintFrames;
-        }
-        return cond();
+        });
     }
 
     int indexUnderHand() const {

@@ -26,6 +26,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "scenes/KitchenScene.h"
+#include "tests/kitchen/KitchenServices.h"
 #include "tests/platform/TempDir.h"
 
 using namespace eng;
@@ -338,21 +339,8 @@ protected:
         Settings::openInMemory();
         random::seed(5);
         files::setDataDir(dataDir.path());
-        {
-            BuildScope b;
-            Object* services = newObject("Services");
-            economy = services->addComponent<ItemsEconomy>();
-            services->addComponent<ProductsGame>();
-            services->addComponent<achievementManager>();
-            Object* soundObj = newObject("Sound", services);
-            auto* sound = soundObj->addComponent<SoundManager>();
-            sound->soundAudioSource = soundObj->addComponent<EffectsSource>();
-            sound->musicAudioSource = soundObj->addComponent<MusicSource>();
-            sound->gamePlayMusic = {"k0", "k1", "k2", "k3"};
-        }
-        world().runFrames(1);
-        registerKitchenScenes();
-        if (!world().hasScene("Menu")) world().registerScene("Menu", 1, [] { newObject("Menu"); });
+        economy = krtest::startKitchenServices().economy;   // reads the shipped "GameData"
+        krtest::registerMenuStub();
     }
 
     void playAndLeave(int level, int job) {

@@ -29,6 +29,7 @@
 #include "serving/Sauce.h"
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
+#include "tests/kitchen/KitchenServices.h"
 #include "tests/platform/TempDir.h"
 
 using namespace eng;
@@ -84,21 +85,8 @@ protected:
         Settings::openInMemory();
         random::seed(5);
         files::setDataDir(dataDir.path());
-        {
-            BuildScope b;
-            Object* services = newObject("Services");
-            economy = services->addComponent<ItemsEconomy>();
-            services->addComponent<ProductsGame>();
-            services->addComponent<achievementManager>();
-            Object* soundObj = newObject("Sound", services);
-            auto* sound = soundObj->addComponent<SoundManager>();
-            sound->soundAudioSource = soundObj->addComponent<EffectsSource>();
-            sound->musicAudioSource = soundObj->addComponent<MusicSource>();
-            sound->gamePlayMusic = {"k0", "k1", "k2", "k3"};
-        }
-        world().runFrames(1);
+        economy = krtest::startKitchenServices().economy;   // reads the shipped "GameData"
         ASSERT_TRUE(economy->loadLevelTable(levelTable()));
-        registerKitchenScenes();
         // Every add-on of the first kitchen was unlocked on earlier levels.
         for (const char* name : {"AdOn1_Tomato", "AdOn2_Lettuce", "AdOn3_Ketchup", "AdOn4_HotDogSauce"})
             Settings::setInt(std::string("UnlockItemWithName_") + name, 1);
@@ -115,13 +103,7 @@ protected:
         ASSERT_NE(plates, nullptr);
     }
 
-    bool advanceUntil(const std::function<bool()>& cond, double maxSeconds) {
-        for (double t = 0; t < maxSeconds; t += 1.0 / 60.0) {
-            if (cond()) return true;
-            world().runFrames(1);
-        }
-        return cond();
-    }
+    bool advanceUntil(const std::function<bool()>& cond, double maxSeconds) { return krtest::advanceUntil(cond, maxSeconds); }
 
     CookingItem* rawItem(const char* name) const {
         for (auto& item : gm->cookingItemManager->cookingItems)

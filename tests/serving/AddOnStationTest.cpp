@@ -23,6 +23,7 @@
 #include "serving/Sweets.h"
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
+#include "tests/serving/ServingFixture.h"
 
 using namespace eng;
 namespace N = ItemNames;
@@ -110,33 +111,19 @@ std::string plateSprite(AddOnStation* s) {
     return "";
 }
 
-class AddOnStationTest : public ::testing::Test {
+class AddOnStationTest : public servingtest::ServingCounter {
 protected:
-    ItemsEconomy* economy = nullptr;
-    GameManager* gm = nullptr;
-    PlateManager* plates = nullptr;
     VegitableManager* vegis = nullptr;
     SauceManager* sauces = nullptr;
     SweetManager* sweets = nullptr;
-    Object* counter = nullptr;
 
-    void SetUp() override {
-        world().reset();
-        Settings::openInMemory();
-        BuildScope b;
-        Object* services = newObject("Services");
-        economy = services->addComponent<ItemsEconomy>();
-        services->addComponent<ProductsGame>();
+    void addServices(Object* services) override {
         Object* soundObj = newObject("Sound", services);
         soundObj->addComponent<SoundManager>()->soundAudioSource = soundObj->addComponent<EffectsSource>();
-        counter = newObject("Kitchen");
-        Object* controller = newObject("GameManager", counter);
-        controller->setActive(false);   // no level runs; the routing is what is tested
-        gm = controller->addComponent<GameManager>();
+    }
+
+    void addParts() override {
         gm->levelNumber = 10;
-        plates = newObject("PlateManager", counter)->addComponent<PlateManager>();
-        plates->gameManager = gm;
-        gm->plateManager = plates;
         vegis = newObject("VegitableManager", counter)->addComponent<VegitableManager>();
         vegis->gameManager = gm;
         gm->vegitableManager = vegis;
@@ -170,37 +157,6 @@ protected:
         for (const auto& r : members())
             if (cls == r.cls) return r;
         throw std::runtime_error("no member " + cls);
-    }
-
-    template <class P>
-    P* plate(std::vector<Ref<P>>& into, const char* ownName) {
-        BuildScope b;
-        Object* holder = newObject("Plates", counter);
-        Object* o = newObject("Plate", holder);
-        o->addComponent<Image>();
-        auto* p = o->addComponent<P>();
-        p->plateManager = plates;
-        p->originalPosition = newObject("Home", holder);
-        p->parentOfItems = newObject("Items", o);
-        p->positionOfItems = newObject("ItemsAt", o);
-        p->trash = newObject("Trash", counter);
-        p->nameOfItem = ownName;
-        p->isClickable = true;
-        into.push_back(p);
-        return p;
-    }
-
-    template <class Kind>
-    Object* cooked(const char* name) {
-        BuildScope b;
-        Object* o = newObject(name, counter);
-        o->addComponent<Image>();
-        auto* item = o->addComponent<Kind>();
-        item->nameOfItem = name;
-        item->priceOfItem = 10;
-        item->isCooked = true;
-        newObject("Picture", o)->addComponent<Image>();
-        return o;
     }
 };
 

@@ -23,6 +23,7 @@
 #include "serving/Sauce.h"
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
+#include "tests/serving/ServingFixture.h"
 
 using namespace eng;
 namespace N = ItemNames;
@@ -30,52 +31,14 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-class PlateKindsTest : public ::testing::Test {
+class PlateKindsTest : public servingtest::ServingCounter {
 protected:
-    ItemsEconomy* economy = nullptr;
-    GameManager* gm = nullptr;
-    PlateManager* plates = nullptr;
     BunManager* buns = nullptr;
-    Object* counter = nullptr;
 
-    void SetUp() override {
-        world().reset();
-        Settings::openInMemory();
-        BuildScope b;
-        Object* services = newObject("Services");
-        economy = services->addComponent<ItemsEconomy>();
-        services->addComponent<ProductsGame>();
-        counter = newObject("Kitchen");
-        Object* controller = newObject("GameManager", counter);
-        controller->setActive(false);
-        gm = controller->addComponent<GameManager>();
-        plates = newObject("PlateManager", counter)->addComponent<PlateManager>();
-        plates->gameManager = gm;
-        gm->plateManager = plates;
+    void addParts() override {
         buns = newObject("BunManager", counter)->addComponent<BunManager>();
         buns->gameManager = gm;
         gm->bunManager = buns;
-    }
-
-    template <class P>
-    P* plate(std::vector<Ref<P>>& into, const char* ownName) {
-        BuildScope b;
-        Object* holder = newObject("Plates", counter);
-        Object* home = newObject("Home", holder);
-        home->setPosition({800, 900, 0});
-        Object* o = newObject("Plate", holder);
-        o->setPosition({800, 900, 0});
-        o->addComponent<Image>()->sprite = "plate";
-        auto* p = o->addComponent<P>();
-        p->plateManager = plates;
-        p->originalPosition = home;
-        p->parentOfItems = newObject("Items", o);
-        p->positionOfItems = newObject("ItemsAt", o);
-        p->trash = newObject("Trash", counter);
-        p->nameOfItem = ownName;
-        p->isClickable = true;
-        into.push_back(p);
-        return p;
     }
 
     FishPlate* fishPlate() {
@@ -88,20 +51,6 @@ protected:
         p->defaultPlate = p->gameObject()->getComponent<Image>();
         p->plateImage = "plate_long";
         return p;
-    }
-
-    template <class Kind>
-    Object* cooked(const char* name, int price = 10) {
-        BuildScope b;
-        Object* o = newObject(name, counter);
-        o->addComponent<Image>();
-        auto* item = o->addComponent<Kind>();
-        item->nameOfItem = name;
-        item->priceOfItem = price;
-        item->isCooked = true;
-        item->plateCookingItemImage = std::string(name) + "_plate";
-        newObject("Picture", o)->addComponent<Image>();
-        return o;
     }
 
     // An add-on clone as a station hands it over.

@@ -1,0 +1,60 @@
+#pragma once
+// The long-lived services a real kitchen scene expects (economy, products,
+// record, sound with the kitchens' music) and the frame-by-frame wait the
+// scene tests share.
+#include <functional>
+
+#include "foundation/ItemsEconomy.h"
+#include "foundation/ProductsGame.h"
+#include "foundation/SoundManager.h"
+#include "foundation/achievementManager.h"
+#include "platform/Sound.h"
+#include "platform/World.h"
+#include "scenes/KitchenScene.h"
+
+namespace krtest {
+
+struct KitchenServices {
+    ItemsEconomy* economy = nullptr;
+    achievementManager* record = nullptr;
+};
+
+// Builds the services, lets the economy read the shipped "GameData" and
+// registers the kitchen scenes. Reset the world and the settings first.
+inline KitchenServices startKitchenServices() {
+    KitchenServices s;
+    {
+        eng::BuildScope b;
+        eng::Object* services = eng::newObject("Services");
+        s.economy = services->addComponent<ItemsEconomy>();
+        services->addComponent<ProductsGame>();
+        s.record = services->addComponent<achievementManager>();
+        eng::Object* soundObj = eng::newObject("Sound", services);
+        auto* sound = soundObj->addComponent<SoundManager>();
+        sound->soundAudioSource = soundObj->addComponent<eng::EffectsSource>();
+        sound->musicAudioSource = soundObj->addComponent<eng::MusicSource>();
+        sound->gamePlayMusic = {"k0", "k1", "k2", "k3"};
+    }
+    eng::world().runFrames(1);
+    registerKitchenScenes();
+    return s;
+}
+
+// A stand-in menu for the tests that leave a kitchen.
+inline void registerMenuStub() {
+    if (!eng::world().hasScene("Menu")) eng::world().registerScene("Menu", 1, [] { eng::newObject("Menu"); });
+}
+
+// Advances frame by frame until the condition holds or the time runs out;
+// `eachFrame` runs after every frame.
+inline bool advanceUntil(const std::function<bool()>& cond, double maxSeconds,
+                         const std::function<void()>& eachFrame = {}) {
+    for (double t = 0; t < maxSeconds; t += 1.0 / 60.0) {
+        if (cond()) return true;
+        eng::world().runFrames(1);
+        if (eachFrame) eachFrame();
+    }
+    return cond();
+}
+
+} // namespace krtest
