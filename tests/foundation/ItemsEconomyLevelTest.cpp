@@ -11,6 +11,7 @@
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
+#include "tests/foundation/EconomyFixture.h"
 
 namespace {
 
@@ -38,19 +39,32 @@ const char* fixtureTable = R"([[
       "Unlock Items":[],"Customers":[{"Order 1":"E1"}]}] ]
 ]])";
 
-class LevelLoad : public ::testing::Test {
-protected:
-    void SetUp() override {
-        eng::world().reset();
-        eng::Settings::openInMemory();
-        eng::BuildScope b;
-        economy = eng::world().createObject("ItemsEconomy")->addComponent<ItemsEconomy>();
-    }
-    void TearDown() override { eng::world().reset(); }
+// A job as the economy holds it once loaded.
+struct Job {
+    int level, subLevel, time, dishes, thumbsUp, coins, keys, customerTime, side, gp;
+    std::vector<int32_t> unlocks;
+    Lists customers;
+};
 
+class LevelLoad : public krtest::EconomyFixture {
+protected:
     void useFixture() { ASSERT_TRUE(economy->loadLevelTable(fixtureTable)); }
 
-    ItemsEconomy* economy = nullptr;
+    void expectJob(const Job& j) const {
+        EXPECT_EQ(economy->levelNumber, j.level);
+        EXPECT_EQ(economy->subLevelNumber, j.subLevel);
+        EXPECT_EQ(economy->targetTime, j.time);
+        EXPECT_EQ(economy->targetDishes, j.dishes);
+        EXPECT_EQ(economy->targetThumbsUp, j.thumbsUp);
+        EXPECT_EQ(economy->targetCoins, j.coins);
+        EXPECT_EQ(economy->targetKeys, j.keys);
+        EXPECT_EQ(economy->targetCustomerTime, j.customerTime);
+        EXPECT_EQ(economy->sideTarget, j.side);
+        EXPECT_EQ(economy->gpNumber, j.gp);
+        EXPECT_EQ(economy->unlockItemNumbers, j.unlocks);
+        EXPECT_EQ(economy->levelDataList, j.customers);
+        EXPECT_EQ(economy->totalCustomerOfLevel, static_cast<int>(j.customers.size()));
+    }
 };
 
 } // namespace
@@ -59,19 +73,7 @@ TEST_F(LevelLoad, JobFieldsAreCopiedWithTheJobCountedFromZero) {
     useFixture();
     ASSERT_TRUE(economy->initializeData(4, 1));
     ASSERT_TRUE(economy->initializeData(5, 3));
-    EXPECT_EQ(economy->levelNumber, 5);
-    EXPECT_EQ(economy->subLevelNumber, 2);
-    EXPECT_EQ(economy->targetTime, 120);
-    EXPECT_EQ(economy->targetDishes, 0);
-    EXPECT_EQ(economy->targetThumbsUp, 0);
-    EXPECT_EQ(economy->targetCoins, 300);
-    EXPECT_EQ(economy->targetKeys, 1);
-    EXPECT_EQ(economy->targetCustomerTime, 60);
-    EXPECT_EQ(economy->sideTarget, 3);
-    EXPECT_EQ(economy->gpNumber, 1);
-    EXPECT_EQ(economy->unlockItemNumbers, (std::vector<int32_t>{7}));
-    EXPECT_EQ(economy->levelDataList, (Lists{{"A3", "B3", "C1"}, {"D1"}}));
-    EXPECT_EQ(economy->totalCustomerOfLevel, 2);
+    expectJob({5, 2, 120, 0, 0, 300, 1, 60, 3, 1, {7}, {{"A3", "B3", "C1"}, {"D1"}}});
 }
 
 TEST_F(LevelLoad, OrdersAreTakenByNumberNotByWrittenOrder) {
@@ -126,15 +128,7 @@ TEST_F(LevelLoad, AFailedLoadKeepsThePreviousLevelWholeAndLogsWhere) {
         eng::LogCapture log;
         EXPECT_FALSE(economy->initializeData(level, job)) << level << "/" << job;
         EXPECT_TRUE(log.contains("GameData")) << level << "/" << job;
-        EXPECT_EQ(economy->levelNumber, 4);
-        EXPECT_EQ(economy->subLevelNumber, 0);
-        EXPECT_EQ(economy->targetTime, 90);
-        EXPECT_EQ(economy->targetCoins, 100);
-        EXPECT_EQ(economy->sideTarget, 1);
-        EXPECT_EQ(economy->gpNumber, 0);
-        EXPECT_EQ(economy->unlockItemNumbers, (std::vector<int32_t>{2, 5}));
-        EXPECT_EQ(economy->levelDataList, (Lists{{"A1"}, {"B1", "D1"}}));
-        EXPECT_EQ(economy->totalCustomerOfLevel, 2);
+        expectJob({4, 0, 90, 4, 0, 100, 1, 40, 1, 0, {2, 5}, {{"A1"}, {"B1", "D1"}}});
     }
     eng::LogCapture log;
     economy->initializeData(6, 1);

@@ -9,6 +9,7 @@
 #include "foundation/ItemsEconomy.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
+#include "tests/foundation/EconomyFixture.h"
 
 namespace {
 
@@ -133,17 +134,7 @@ const std::vector<Expected> expectedProperties = {
     {"TIMER_OF_BURNING_PRATHA_STOVE", "timerOfBurningPrathaStove_"},
 };
 
-class PricesAndTimers : public ::testing::Test {
-protected:
-    void SetUp() override {
-        eng::world().reset();
-        eng::Settings::openInMemory();
-        eng::BuildScope b;
-        economy = eng::world().createObject("ItemsEconomy")->addComponent<ItemsEconomy>();
-    }
-    void TearDown() override { eng::world().reset(); }
-    ItemsEconomy* economy = nullptr;
-};
+using PricesAndTimers = krtest::EconomyFixture;
 
 } // namespace
 

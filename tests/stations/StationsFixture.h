@@ -3,7 +3,10 @@
 // parts, the stove router with patty, fish and egg stoves, the raw items, a
 // bin, the long-lived services, all driven by the hand clock.
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/GameConstants.h"
 #include "foundation/ItemsEconomy.h"
@@ -166,6 +169,25 @@ struct StationsKitchen {
     static void setTimes(const std::string& cookKey, int cook, const std::string& burnKey, int burn) {
         eng::Settings::setInt(cookKey, cook);
         eng::Settings::setInt(burnKey, burn);
+    }
+};
+
+// A fresh world with the grill cooking in 5 s and burning 4 s later, the fish
+// pan in 6 s and 3 s; the counter is built by build().
+class StationsTest : public ::testing::Test {
+protected:
+    StationsKitchen k;
+
+    void SetUp() override {
+        eng::world().reset();
+        eng::Settings::openInMemory();
+        StationsKitchen::setTimes(GameConstants::timerOfCookingPattyStove, 5, GameConstants::timerOfBurningPattyStove, 4);
+        StationsKitchen::setTimes(GameConstants::timerOfCookingFishStove, 6, GameConstants::timerOfBurningFishStove, 3);
+    }
+    // Builds the counter and runs its first frame.
+    void build(std::vector<bool> locked = {false, true, true}) {
+        k.build(std::move(locked));
+        eng::world().frame(kFrame);
     }
 };
 

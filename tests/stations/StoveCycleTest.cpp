@@ -12,17 +12,11 @@ using namespace stations_test;
 
 namespace {
 
-class StoveCycleTest : public ::testing::Test {
+class StoveCycleTest : public StationsTest {
 protected:
-    StationsKitchen k;
-
     void SetUp() override {
-        world().reset();
-        Settings::openInMemory();
-        StationsKitchen::setTimes(GameConstants::timerOfCookingPattyStove, 5, GameConstants::timerOfBurningPattyStove, 4);
-        StationsKitchen::setTimes(GameConstants::timerOfCookingFishStove, 6, GameConstants::timerOfBurningFishStove, 3);
-        k.build();
-        world().frame(kFrame);
+        StationsTest::SetUp();
+        build();
     }
 
     int burned() const { return k.record->data.statistics.items_burned; }

@@ -10,21 +10,7 @@ using namespace stations_test;
 
 namespace {
 
-class StoveRoutingTest : public ::testing::Test {
-protected:
-    StationsKitchen k;
-
-    void SetUp() override {
-        world().reset();
-        Settings::openInMemory();
-        StationsKitchen::setTimes(GameConstants::timerOfCookingPattyStove, 5, GameConstants::timerOfBurningPattyStove, 4);
-        StationsKitchen::setTimes(GameConstants::timerOfCookingFishStove, 6, GameConstants::timerOfBurningFishStove, 3);
-    }
-    void build(std::vector<bool> locked) {
-        k.build(std::move(locked));
-        world().frame(kFrame);
-    }
-};
+using StoveRoutingTest = StationsTest;
 
 TEST_F(StoveRoutingTest, TheFirstFreeUnlockedStoveInListOrderTakesTheItem) {
     build({false, true, false});
