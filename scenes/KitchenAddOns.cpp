@@ -2,7 +2,6 @@
 // every scene; in kitchen 0 the tomato, lettuce, ketchup and hot-dog sauce
 // stations, the hot-dog plates and the sausage-bun store; in kitchen 3 the
 // egg and pancake plates with the bread, butter, chicken and topping stations.
-#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "kitchen/GameManager.h"
 #include "platform/Anim.h"
 #include "platform/Ui.h"
+#include "scenes/KitchenCounter.h"
 #include "scenes/KitchenScene.h"
 #include "serving/Bun.h"
 #include "serving/EggPlate.h"
@@ -20,29 +20,13 @@
 #include "serving/Sauce.h"
 #include "serving/Vegitables.h"
 
+using namespace kit;
+
 namespace {
 
 using eng::Object;
 using eng::Vec2;
 using eng::Vec3;
-
-Object* picture(const std::string& name, Object* parent, const std::string& sprite, Vec3 at, Vec2 size, bool tappable,
-                bool visible = true) {
-    Object* o = eng::newObject(name, parent);
-    o->setPosition(at);
-    o->setSize(size);
-    auto* img = o->addComponent<eng::Image>();
-    img->sprite = sprite;
-    img->raycastTarget = tappable;
-    if (!visible) o->setActive(false);
-    return o;
-}
-
-Object* binOf(Object* layout) {
-    for (const char* name : {"Trash", "Bin"})
-        if (Object* o = layout->findChild(name)) return o;
-    return picture("Trash", layout, "bin", {1780, 960, 0}, {120, 120}, false);
-}
 
 // The kitchen's objects shown by the level that introduces them (`unlockItemsbyLevel`).
 void unlockedByLevel(GameManager* gm, size_t index, Object* station) {
@@ -55,12 +39,12 @@ void unlockedByLevel(GameManager* gm, size_t index, Object* station) {
 template <class Member, class Family>
 Member* station(Object* parent, const std::string& name, const char* ingredient, const std::string& art, Vec3 at,
                 bool byDefault) {
-    Object* o = picture(name, parent, art, at, {110, 90}, true);
+    Object* o = pictureAt(name, parent, art, at, {110, 90}, true);
     auto* s = o->template addComponent<Member>();
     s->nameOfItem = ingredient;
     s->isClickable = true;
     s->byDefaultUnlock = byDefault;
-    s->unlockParticles = picture("UnlockParticles", o, "star", at + Vec3{0, -50, 0}, {60, 60}, false, false);
+    s->unlockParticles = pictureAt("UnlockParticles", o, "star", at + Vec3{0, -50, 0}, {60, 60}, false, false);
     s->unlockParticles->template addComponent<eng::ParticleSystem>();
     const std::vector<eng::Sprite> tiers = {art, art, art};
     if constexpr (std::is_base_of_v<Vegitables, Member>) {
@@ -93,45 +77,6 @@ Member* sauce(Object* parent, SauceManager* manager, const std::string& name, co
     return s;
 }
 
-// The parts every dish plate has: a holder that an unlock shows, a home, the
-// item container and where items lie, the lock. The first plate of a kind is
-// open from the start; the others wait for their unlock key.
-struct PlateParts {
-    Object* plate = nullptr;
-    Object* items = nullptr;
-};
-
-template <class P>
-P* dishPlate(Object* counter, PlateManager* manager, Object* trash, const std::string& kindName, const char* ownName,
-             int number, Vec3 at, const std::function<void(P*, Object*)>& below = {}) {
-    Object* holder = eng::newObject(kindName + "s" + std::to_string(number), counter);
-    Object* home = eng::newObject("PlateHome", holder);
-    home->setPosition(at);
-    Object* plateObj = picture(kindName, holder, "plate", at, {190, 110}, true);
-    auto* plate = plateObj->addComponent<P>();
-    if (below) below(plate, plateObj);
-    Object* items = eng::newObject("Items", plateObj);
-    items->setPosition(at);
-    Object* itemsAt = eng::newObject("ItemsAt", plateObj);
-    itemsAt->setPosition(at + Vec3{0, -6, 0});
-    plate->plateManager = manager;
-    plate->originalPosition = home;
-    plate->positionOfItems = itemsAt;
-    plate->parentOfItems = items;
-    plate->trash = trash;
-    plate->nameOfItem = ownName;
-    plate->isClickable = true;
-    plate->unlockedNumber = number;
-    plate->isLocked = number != 0;
-    return plate;
-}
-
-template <class P>
-void lockOf(P* plate, Vec3 at) {
-    Object* lock = picture("Lock", plate->gameObject(), "lock", at, {70, 70}, false, plate->isLocked);
-    plate->lockOfPlate = lock;
-}
-
 void buildFirstKitchen(Object* layout, GameManager* gm, PlateManager* plates, VegitableManager* vegis,
                        SauceManager* sauces) {
     Object* addOns = eng::newObject("AddOnStations", layout);
@@ -149,9 +94,9 @@ void buildFirstKitchen(Object* layout, GameManager* gm, PlateManager* plates, Ve
         const Vec3 at{820.0f + 230.0f * i, 1010, 0};
         auto* plate = dishPlate<FishPlate>(counter, plates, trash, "FishPlate", ItemNames::FishPlate, i, at,
                                            [at](FishPlate* p, Object* o) {
-                                               p->hotdogBase = picture("HotDogBase", o, "bun_bottom", at + Vec3{0, 18, 0}, {150, 50}, false, false);
+                                               p->hotdogBase = pictureAt("HotDogBase", o, "bun_bottom", at + Vec3{0, 18, 0}, {150, 50}, false, false);
                                            });
-        plate->hotdog = picture("HotDog", plate->gameObject(), "bun_top", at + Vec3{0, -30, 0}, {150, 50}, false, false);
+        plate->hotdog = pictureAt("HotDog", plate->gameObject(), "bun_top", at + Vec3{0, -30, 0}, {150, 50}, false, false);
         plate->defaultPlate = plate->gameObject()->getComponent<eng::Image>();
         plate->plateImage = "plate";
         lockOf(plate, at);
@@ -165,18 +110,7 @@ void buildFirstKitchen(Object* layout, GameManager* gm, PlateManager* plates, Ve
         buns->gameManager = gm;
         gm->bunManager = buns;
     }
-    Object* clones = eng::newObject("SausageBuns", counter);
-    Object* store = picture("SausagesBunStore", counter, "bun_store", {1790, 780, 0}, {150, 110}, true);
-    store->addComponent<eng::Animation>()->defaultClip = "bunLand";
-    auto* bun = store->addComponent<SausagesBun>();
-    bun->bunManager = buns;
-    bun->parent = clones;
-    bun->bunImages = "bun";
-    bun->upgradedBunImage = {"bun", "bun", "bun"};
-    bun->isClickable = true;
-    bun->byDefaultUnlock = true;
-    bun->nameOfItem = ItemNames::SausageBun;
-    buns->buns.push_back(bun);
+    bunStore<SausagesBun>(counter, buns, "SausageBuns", "SausagesBunStore", {1790, 780, 0}, ItemNames::SausageBun);
 }
 
 void buildBreakfastKitchen(Object* layout, PlateManager* plates, VegitableManager* vegis, SauceManager* sauces) {
@@ -207,12 +141,7 @@ void buildBreakfastKitchen(Object* layout, PlateManager* plates, VegitableManage
 void buildAddOns(KitchenBuild& kitchen) {
     GameManager* gm = kitchen.gameManager;
     if (!gm) return;
-    PlateManager* plates = gm->plateManager.get();
-    if (!plates) {
-        plates = eng::newObject("PlateManager", gm->gameObject())->addComponent<PlateManager>();
-        plates->gameManager = gm;
-        gm->plateManager = plates;
-    }
+    PlateManager* plates = plateManagerOf(gm);
     // Every kitchen scene has both managers; set-up calls them unconditionally.
     auto* vegis = eng::newObject("VegitableManager", gm->gameObject())->addComponent<VegitableManager>();
     vegis->gameManager = gm;

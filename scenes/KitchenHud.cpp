@@ -5,6 +5,7 @@
 // kitchen behind it.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "kitchen/Combo.h"
 #include "kitchen/GameComplete.h"
@@ -13,6 +14,9 @@
 #include "kitchen/UiMAnager.h"
 #include "platform/Ui.h"
 #include "scenes/KitchenScene.h"
+#include "scenes/SceneKit.h"
+
+using namespace kit;
 
 namespace {
 
@@ -20,39 +24,10 @@ using eng::Object;
 using eng::Vec2;
 using eng::Vec3;
 
-Object* node(const std::string& name, Object* parent, Vec3 local, Vec2 size, bool visible = true) {
-    Object* o = eng::newObject(name, parent);
-    o->setLocalPosition(local);
-    o->setSize(size);
-    if (!visible) o->setActive(false);
-    return o;
-}
-
-eng::Image* picture(Object* o, const std::string& sprite, bool takesTaps = false) {
-    auto* img = o->addComponent<eng::Image>();
-    img->sprite = sprite;
-    img->raycastTarget = takesTaps;
-    return img;
-}
-
-void button(Object* parent, const std::string& name, Vec3 local, Vec2 size, const std::string& sprite,
-            const std::string& caption, std::function<void()> onClick) {
-    Object* o = node(name, parent, local, size);
-    picture(o, sprite, true);
-    o->addComponent<eng::Button>()->addListener(std::move(onClick));
-    if (caption.empty()) return;
-    Object* text = node("Label", o, {0, 0}, size);
-    auto* t = text->addComponent<eng::Text>();
-    t->text = caption;
-    t->fontSize = 40;
-}
-
-// A full-screen dimmed backdrop under the dialogues root, hidden until a dialogue opens.
-Object* backdrop(const std::string& name, Object* dialogues) {
-    Object* b = node(name, dialogues, {0, 0}, {kScreenW, kScreenH}, false);
-    b->setPosition({kScreenW / 2, kScreenH / 2, 0});
-    picture(b, "panel_dim", true);
-    return b;
+void captionButton(Object* parent, const std::string& name, Vec3 local, Vec2 size, const std::string& sprite,
+                   const std::string& caption, std::function<void()> onClick) {
+    Object* o = button(name, parent, local, size, sprite, std::move(onClick));
+    if (!caption.empty()) label(o, "Label", {0, 0}, size, caption, 40);
 }
 
 void putOn(Object* dialogue, Object* back) {
@@ -106,7 +81,7 @@ void buildKitchenHud(KitchenBuild& kitchen) {
     ui->gameObject()->setParent(nullptr, true);
 
     if (kitchen.hud)
-        button(kitchen.hud, "PauseButton", {1860, 50, 0}, {80, 80}, "pause", "II",
+        captionButton(kitchen.hud, "PauseButton", {1860, 50, 0}, {80, 80}, "pause", "II",
                [uiRef] { if (uiRef) uiRef->clickOnPauseButton(); });
     buildCombo(ui);
     buildTables();
@@ -115,49 +90,49 @@ void buildKitchenHud(KitchenBuild& kitchen) {
     if (!dialogues) return;
 
     // Pause and exit share one backdrop: the exit opens over what the pause left.
-    Object* pauseBack = backdrop("PauseBackdrop", dialogues);
+    Object* pauseBack = dimBackdrop("PauseBackdrop", dialogues);
     putOn(ui->pauseDialogue.get(), pauseBack);
     putOn(ui->energyDialogue.get(), pauseBack);
     if (Object* pause = ui->pauseDialogue.get()) {
         eng::Ref<Object> pauseRef = pause;
-        button(pause, "ContinueButton", {-170, 150, 0}, {280, 100}, "button_green", "Continue",
+        captionButton(pause, "ContinueButton", {-170, 150, 0}, {280, 100}, "button_green", "Continue",
                [uiRef, pauseRef] { if (uiRef) uiRef->clickOnContineuButton(pauseRef.get()); });
-        button(pause, "ExitButton", {170, 150, 0}, {280, 100}, "button_red", "Exit",
+        captionButton(pause, "ExitButton", {170, 150, 0}, {280, 100}, "button_red", "Exit",
                [uiRef] { if (uiRef) uiRef->clickOnExitButton(); });
     }
     if (Object* energy = ui->energyDialogue.get()) {
         eng::Ref<Object> energyRef = energy;
-        button(energy, "YesButton", {-170, 150, 0}, {280, 100}, "button_red", "Yes",
+        captionButton(energy, "YesButton", {-170, 150, 0}, {280, 100}, "button_red", "Yes",
                [uiRef] { if (uiRef) uiRef->clickOnYesEnergyButton(); });
-        button(energy, "NoButton", {170, 150, 0}, {280, 100}, "button_green", "No",
+        captionButton(energy, "NoButton", {170, 150, 0}, {280, 100}, "button_green", "No",
                [uiRef, energyRef] { if (uiRef) uiRef->clickOnContineuButton(energyRef.get()); });
     }
 
-    Object* warningBack = backdrop("WarningBackdrop", dialogues);
+    Object* warningBack = dimBackdrop("WarningBackdrop", dialogues);
     putOn(gm->warningDialogue.get(), warningBack);
     if (Object* warning = gm->warningDialogue.get()) {
-        button(warning, "BuyButton", {-170, 190, 0}, {280, 100}, "button_green", "Buy",
+        captionButton(warning, "BuyButton", {-170, 190, 0}, {280, 100}, "button_green", "Buy",
                [gmRef] { if (gmRef) gmRef->clickOnBuyButtonOfWarningDialogue(); });
-        button(warning, "NoButton", {170, 190, 0}, {280, 100}, "button_red", "No",
+        captionButton(warning, "NoButton", {170, 190, 0}, {280, 100}, "button_red", "No",
                [gmRef] { if (gmRef) gmRef->clickOnNoButtonOdWarningDialogue(); });
         node("Gem", warning, {150, 80, 0}, {60, 60})->addComponent<eng::Image>()->sprite = "gem";
     }
 
-    Object* rateBack = backdrop("RateBackdrop", dialogues);
+    Object* rateBack = dimBackdrop("RateBackdrop", dialogues);
     putOn(gm->rateDialogue.get(), rateBack);
     if (Object* rate = gm->rateDialogue.get()) {
-        button(rate, "LikeButton", {-260, 150, 0}, {230, 100}, "button_green", "Like",
+        captionButton(rate, "LikeButton", {-260, 150, 0}, {230, 100}, "button_green", "Like",
                [gmRef] { if (gmRef) gmRef->clickOnLikeButton(); });
-        button(rate, "DontLikeButton", {0, 150, 0}, {230, 100}, "button_red", "Don't Like",
+        captionButton(rate, "DontLikeButton", {0, 150, 0}, {230, 100}, "button_red", "Don't Like",
                [gmRef] { if (gmRef) gmRef->clickOnDontLikeButton(); });
-        button(rate, "NotNowButton", {260, 150, 0}, {230, 100}, "button_grey", "Not Now",
+        captionButton(rate, "NotNowButton", {260, 150, 0}, {230, 100}, "button_grey", "Not Now",
                [gmRef] { if (gmRef) gmRef->clickOnNotNow(); });
     }
 
-    Object* shopBack = backdrop("ShopBackdrop", dialogues);
+    Object* shopBack = dimBackdrop("ShopBackdrop", dialogues);
     putOn(gm->shopDialogue.get(), shopBack);
     if (Object* shop = gm->shopDialogue.get())
-        button(shop, "CloseButton", {370, -220, 0}, {80, 80}, "button_red", "X",
+        captionButton(shop, "CloseButton", {370, -220, 0}, {80, 80}, "button_red", "X",
                [gmRef] { if (gmRef) gmRef->clickOnCrossButtonOfShop(); });
 
     // Drawn over everything: the dialogues, the level-end screen, then the overlay.
@@ -171,9 +146,6 @@ void buildKitchenHud(KitchenBuild& kitchen) {
         loading->setParent(nullptr, true);
         loading->setAsLastSibling();
         if (auto* img = loading->getComponent<eng::Image>()) img->raycastTarget = true;   // no taps while leaving
-        Object* text = node("Label", loading, {0, 0}, {600, 80});
-        auto* t = text->addComponent<eng::Text>();
-        t->text = "Loading...";
-        t->fontSize = 56;
+        label(loading, "Label", {0, 0}, {600, 80}, "Loading...", 56);
     }
 }

@@ -10,6 +10,9 @@
 #include "platform/Anim.h"
 #include "platform/Ui.h"
 #include "scenes/KitchenScene.h"
+#include "scenes/SceneKit.h"
+
+using namespace kit;
 
 namespace {
 
@@ -17,71 +20,29 @@ using eng::Object;
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr Vec3 kCentre{kScreenW / 2, kScreenH / 2};
-
-Object* node(const std::string& name, Object* parent, Vec3 local, Vec2 size, bool visible = true) {
-    Object* o = eng::newObject(name, parent);
-    o->setLocalPosition(local);
-    o->setSize(size);
-    if (!visible) o->setActive(false);
-    return o;
-}
-
-eng::Image* picture(Object* o, const std::string& sprite, bool tappable = false) {
-    auto* img = o->addComponent<eng::Image>();
-    img->sprite = sprite;
-    img->raycastTarget = tappable;
-    return img;
-}
-
-Object* pictureNode(const std::string& name, Object* parent, Vec3 local, Vec2 size, const std::string& sprite,
-                    bool visible = true) {
-    Object* o = node(name, parent, local, size, visible);
-    picture(o, sprite);
-    return o;
-}
-
-eng::Text* label(Object* parent, const std::string& name, Vec3 local, Vec2 size, const std::string& s, int fontSize) {
-    auto* t = node(name, parent, local, size)->addComponent<eng::Text>();
-    t->text = s;
-    t->fontSize = fontSize;
-    return t;
-}
-
-Object* button(const std::string& name, Object* parent, Vec3 local, const std::string& sprite,
-               void (GameComplete::*click)(), GameComplete* screen, bool visible = true) {
-    Object* o = node(name, parent, local, {150, 150}, visible);
-    picture(o, sprite, true);
+Object* faceButton(const std::string& name, Object* parent, Vec3 local, const std::string& sprite,
+                   void (GameComplete::*click)(), GameComplete* screen, bool visible = true) {
     eng::Ref<GameComplete> target(screen);
-    o->addComponent<eng::Button>()->addListener([target, click] {
+    return button(name, parent, local, {150, 150}, sprite, [target, click] {
         if (target) (target.get()->*click)();
-    });
-    return o;
+    }, visible);
 }
 
 // A rewarded-video button whose label is its child.
 eng::Text* videoButton(const std::string& name, Object* parent, Vec3 local, GameComplete* screen) {
-    Object* b = button(name, parent, local, "video", &GameComplete::clickOnWatch, screen);
+    Object* b = faceButton(name, parent, local, "video", &GameComplete::clickOnWatch, screen);
     b->setSize({300, 110});
     return label(b, "Label", {40, 0}, {200, 60}, "", 36);
 }
 
-// A full-screen dim behind a face, holding the face's dialogue.
-Object* facePanel(const std::string& name, Object* parent) {
-    Object* p = node(name, parent, kCentre, {kScreenW, kScreenH}, false);
-    picture(p, "panel_dim", true);   // takes the taps meant for the kitchen behind
-    return p;
-}
-
-Object* dialogue(const std::string& name, Object* parent, const std::string& title, Vec2 size) {
-    Object* d = pictureNode(name, parent, {0, 0}, size, "panel_dialogue", false);
-    label(d, "Title", {0, -size.y / 2 + 60}, {size.x - 60, 80}, title, 52);
-    return d;
+// A face's dialogue, centred on its panel.
+Object* faceDialogue(const std::string& name, Object* parent, const std::string& title, Vec2 size) {
+    return dialogue(name, parent, {0, 0}, size, title, -size.y / 2 + 60, 52);
 }
 
 void buildCompletedFace(GameComplete* end, Object* root) {
-    Object* panel = facePanel("LevelCompletePanel", root);
-    Object* d = dialogue("LevelComplete", panel, "Level Complete!", {960, 760});
+    Object* panel = dimBackdrop("LevelCompletePanel", root);
+    Object* d = faceDialogue("LevelComplete", panel, "Level Complete!", {960, 760});
     end->levelCompleteDialogue = d;
     end->levelText = {label(d, "LevelText", {0, -240}, {600, 60}, "", 40)};
 
@@ -108,26 +69,26 @@ void buildCompletedFace(GameComplete* end, Object* root) {
     end->watchVideoText.push_back(videoButton("WatchVideo", d, {0, 110}, end));
 
     end->nextButtons = {
-        button("Home", d, {-220, 280}, "home", &GameComplete::clickOnHome, end, false),
-        button("Replay", d, {0, 280}, "restart", &GameComplete::clickOnReplay, end, false),
-        button("Next", d, {220, 280}, "next", &GameComplete::clickOnNext, end, false),
+        faceButton("Home", d, {-220, 280}, "home", &GameComplete::clickOnHome, end, false),
+        faceButton("Replay", d, {0, 280}, "restart", &GameComplete::clickOnReplay, end, false),
+        faceButton("Next", d, {220, 280}, "next", &GameComplete::clickOnNext, end, false),
     };
 }
 
 void buildFailedAndBonusFaces(GameComplete* end, Object* root) {
-    Object* panel = facePanel("LevelFailPanel", root);
+    Object* panel = dimBackdrop("LevelFailPanel", root);
 
-    Object* failed = dialogue("LevelFailed", panel, "Level Failed", {900, 700});
+    Object* failed = faceDialogue("LevelFailed", panel, "Level Failed", {900, 700});
     end->levelFailDialogue = failed;
     end->targetImageOnLevelFail = picture(node("TargetIcon", failed, {-150, -60}, {100, 100}), "coin");
     end->targetImageSprite = {"coin", "plate", "happy"};
     end->targetTextForLevelFail = {label(failed, "Reached", {0, -60}, {160, 70}, "0", 48),
                                    label(failed, "Target", {140, -60}, {160, 70}, "/0", 48)};
-    Object* skip = button("SkipLevel", failed, {260, 110}, "video", &GameComplete::calickOnSkipLevelWatchVedio, end);
+    Object* skip = faceButton("SkipLevel", failed, {260, 110}, "video", &GameComplete::calickOnSkipLevelWatchVedio, end);
     skip->setSize({220, 110});
     label(skip, "Label", {30, 0}, {150, 50}, "Skip", 34);
 
-    Object* over = dialogue("BonusOver", panel, "Bonus Level Over", {900, 700});
+    Object* over = faceDialogue("BonusOver", panel, "Bonus Level Over", {900, 700});
     end->levelOverDialogue = over;
     pictureNode("CoinsIcon", over, {-150, -80}, {90, 90}, "coin");
     end->targetCoinsTextForLevelover = label(over, "CoinsReached", {20, -80}, {240, 70}, "0", 48);
@@ -140,8 +101,8 @@ void buildFailedAndBonusFaces(GameComplete* end, Object* root) {
     end->sideTarget->enabled = false;
     end->sideTargetSprite = {"", "burn", "trash", "angry"};
     end->watchVideoText.push_back(videoButton("WatchVideo", panel, {-120, 110}, end));
-    button("Home", panel, {-150, 260}, "home", &GameComplete::clickOnHome, end);
-    button("Replay", panel, {150, 260}, "restart", &GameComplete::clickOnReplay, end);
+    faceButton("Home", panel, {-150, 260}, "home", &GameComplete::clickOnHome, end);
+    faceButton("Replay", panel, {150, 260}, "restart", &GameComplete::clickOnReplay, end);
 }
 
 } // namespace

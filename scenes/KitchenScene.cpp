@@ -15,6 +15,9 @@
 #include "kitchen/UiMAnager.h"
 #include "platform/Anim.h"
 #include "platform/Ui.h"
+#include "scenes/SceneKit.h"
+
+using namespace kit;
 
 namespace {
 
@@ -31,42 +34,9 @@ constexpr int kSpots = 4;
 constexpr int kBubbles = 3;
 constexpr int kIconsPerBubble = 6;
 
-Object* node(const std::string& name, Object* parent, Vec3 local, Vec2 size, bool visible = true) {
-    Object* o = eng::newObject(name, parent);
-    o->setLocalPosition(local);
-    o->setSize(size);
-    if (!visible) o->setActive(false);
-    return o;
-}
-
-// Pictures are decoration unless a station makes them tappable.
-eng::Image* picture(Object* o, const std::string& sprite) {
-    auto* img = o->addComponent<eng::Image>();
-    img->sprite = sprite;
-    img->raycastTarget = false;
-    return img;
-}
-
-Object* pictureNode(const std::string& name, Object* parent, Vec3 local, Vec2 size, const std::string& sprite,
-                    bool visible = true) {
-    Object* o = node(name, parent, local, size, visible);
-    picture(o, sprite);
-    return o;
-}
-
-eng::Text* label(Object* parent, const std::string& name, Vec3 local, Vec2 size, const std::string& s, int fontSize,
-                 bool visible = true) {
-    Object* o = node(name, parent, local, size, visible);
-    auto* t = o->addComponent<eng::Text>();
-    t->text = s;
-    t->fontSize = fontSize;
-    return t;
-}
-
+// The in-play dialogues' panel: centred, one size, its title near the top.
 Object* dialogue(const std::string& name, Object* parent, const std::string& title) {
-    Object* d = pictureNode(name, parent, {kScreenW / 2, kScreenH / 2}, {820, 520}, "panel_dialogue", false);
-    label(d, "Title", {0, -180}, {760, 80}, title, 48);
-    return d;
+    return kit::dialogue(name, parent, {kScreenW / 2, kScreenH / 2}, {820, 520}, title, -180, 48);
 }
 
 const char* const kFigures[kSpots] = {"man", "woman", "boy", "girl"};

@@ -10,27 +10,18 @@
 #include "kitchen/GameManager.h"
 #include "platform/Anim.h"
 #include "platform/Ui.h"
+#include "scenes/KitchenCounter.h"
 #include "scenes/KitchenScene.h"
 #include "stations/CookingItem.h"
 #include "stations/StoveManager.h"
+
+using namespace kit;
 
 namespace {
 
 using eng::Object;
 using eng::Vec2;
 using eng::Vec3;
-
-Object* picture(const std::string& name, Object* parent, const std::string& sprite, Vec3 at, Vec2 size,
-                bool tappable, bool visible = true) {
-    Object* o = eng::newObject(name, parent);
-    o->setPosition(at);
-    o->setSize(size);
-    auto* img = o->addComponent<eng::Image>();
-    img->sprite = sprite;
-    img->raycastTarget = tappable;
-    if (!visible) o->setActive(false);
-    return o;
-}
 
 struct StoveLook {
     const char* name;      // object name prefix
@@ -41,7 +32,7 @@ struct StoveLook {
 // One stove: picture, lock, smoke, where the item lies and the ring timer.
 template <class S>
 S* stove(Object* layout, StoveManager* manager, const StoveLook& look, int number, Vec3 at) {
-    Object* o = picture(look.name + std::to_string(number), layout, look.sprite, at, look.size, false);
+    Object* o = pictureAt(look.name + std::to_string(number), layout, look.sprite, at, look.size, false);
     auto* s = o->addComponent<S>();
     s->stoveManager = manager;
     s->unlockedNumber = number;
@@ -51,11 +42,11 @@ S* stove(Object* layout, StoveManager* manager, const StoveLook& look, int numbe
     Object* place = eng::newObject("ItemPlace", o);
     place->setPosition(at + Vec3{0, -8, 0});
     s->positionOfItem = place;
-    s->smoke.push_back(picture("Smoke", o, "smoke", at + Vec3{0, -70, 0}, {60, 60}, false, false));
-    s->smoke.push_back(picture("BurntSmoke", o, "burn_smoke", at + Vec3{0, -70, 0}, {70, 70}, false, false));
-    s->lockOfStove = picture("Lock", o, "lock", at, {70, 70}, false, s->isLocked);
-    Object* timer = picture("Timer", o, "timer", at + Vec3{62, -52, 0}, {26, 26}, false, false);
-    auto* fill = picture("Fill", timer, "timer_fill", at + Vec3{62, -52, 0}, {26, 26}, false)->getComponent<eng::Image>();
+    s->smoke.push_back(pictureAt("Smoke", o, "smoke", at + Vec3{0, -70, 0}, {60, 60}, false, false));
+    s->smoke.push_back(pictureAt("BurntSmoke", o, "burn_smoke", at + Vec3{0, -70, 0}, {70, 70}, false, false));
+    s->lockOfStove = pictureAt("Lock", o, "lock", at, {70, 70}, false, s->isLocked);
+    Object* timer = pictureAt("Timer", o, "timer", at + Vec3{62, -52, 0}, {26, 26}, false, false);
+    auto* fill = pictureAt("Fill", timer, "timer_fill", at + Vec3{62, -52, 0}, {26, 26}, false)->getComponent<eng::Image>();
     fill->filled = true;
     fill->fillMethod = eng::FillMethod::Radial360;
     fill->fillAmount = 0;
@@ -70,8 +61,8 @@ S* stove(Object* layout, StoveManager* manager, const StoveLook& look, int numbe
 template <class I>
 I* counterItem(Object* layout, CookingItemManager* items, Object* bin, const char* name, const std::string& art,
                Vec3 at) {
-    Object* o = picture(name, layout, art + "_raw", at, {110, 90}, true);
-    auto* cooked = picture("Cooked", o, art + "_cooked", at, {110, 90}, false)->getComponent<eng::Image>();
+    Object* o = pictureAt(name, layout, art + "_raw", at, {110, 90}, true);
+    auto* cooked = pictureAt("Cooked", o, art + "_cooked", at, {110, 90}, false)->getComponent<eng::Image>();
     cooked->setAlpha(0);
     o->addComponent<eng::Animation>()->defaultClip = "cooked";
     auto* item = o->addComponent<I>();
@@ -107,7 +98,7 @@ void buildFirstKitchen(Object* layout, StoveManager* stoves, CookingItemManager*
         stoves->pattyStove.push_back(stove<PattyStove>(stations, stoves, kGrill, i, {x, 700, 0}));
         FishStove* pan = stove<FishStove>(stations, stoves, kFishPan, i, {x, 890, 0});
         // The pan shows once the stove is bought; the first is bought already.
-        pan->byDelfaultStove = picture("Pan", pan->gameObject(), "pan", {x, 890, 0}, {120, 80}, false, i == 0);
+        pan->byDelfaultStove = pictureAt("Pan", pan->gameObject(), "pan", {x, 890, 0}, {120, 80}, false, i == 0);
         stoves->fishStove.push_back(pan);
     }
 }
@@ -133,11 +124,11 @@ void buildCookingStations(KitchenBuild& kitchen) {
     gm->cookingItemManager = items;
 
     if (kitchen.sceneName == "GamePlay" && kitchen.layouts[0]) {
-        Object* bin = picture("Trash", kitchen.layouts[0], "bin", {1780, 960, 0}, {120, 120}, false);
+        Object* bin = newBin(kitchen.layouts[0]);
         buildFirstKitchen(kitchen.layouts[0], stoves, items, bin);
     }
     if (kitchen.sceneName == "GamePlayBakery" && kitchen.layouts[3]) {
-        Object* bin = picture("Trash", kitchen.layouts[3], "bin", {1780, 960, 0}, {120, 120}, false);
+        Object* bin = newBin(kitchen.layouts[3]);
         buildBreakfastKitchen(kitchen.layouts[3], stoves, items, bin);
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Ui.h"
 #include "scenes/KitchenScene.h"
+#include "scenes/SceneKit.h"
 #include "serving/EggPlate.h"
 #include "serving/FishPlate.h"
 #include "serving/PanCakePlate.h"
@@ -23,6 +24,8 @@
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
 #include "stations/Stove.h"
+
+using namespace kit;
 
 namespace {
 
@@ -126,16 +129,9 @@ void wireObjects(GameManager* gm, Object* layout, int level, int gpNumber) {
     }
 }
 
-Object* picture(const std::string& name, Object* parent, const std::string& sprite, Vec3 at, Vec2 size,
-                bool visible) {
-    Object* o = eng::newObject(name, parent);
-    o->setPosition(at);
-    o->setSize(size);
-    auto* img = o->addComponent<eng::Image>();
-    img->sprite = sprite;
-    img->raycastTarget = false;   // hints never take the taps meant for the kitchen
-    if (!visible) o->setActive(false);
-    return o;
+// Hints never take the taps meant for the kitchen.
+Object* hint(const std::string& name, Object* parent, const std::string& sprite, Vec3 at, Vec2 size) {
+    return pictureAt(name, parent, sprite, at, size, false, false);
 }
 
 // Each highlight lies over the object of the first step, among the dish sets
@@ -156,10 +152,10 @@ void placeHighlights(Tutorial* tutorial, GameManager* gm, Object* root, int leve
             if (!played(step.id)) continue;
             if ((over = gm->objectsForTutorial[static_cast<size_t>(step.object)].get())) break;
         }
-        Object* h = over ? picture("Highlight " + std::to_string(b), root, "tutorial_glow", over->position(),
-                                   over->size() + Vec2{40, 40}, false)
-                         : picture("Highlight " + std::to_string(b), root, "panel_dim", {kScreenW / 2, kScreenH / 2},
-                                   {kScreenW, kScreenH}, false);
+        Object* h = over ? hint("Highlight " + std::to_string(b), root, "tutorial_glow", over->position(),
+                                over->size() + Vec2{40, 40})
+                         : hint("Highlight " + std::to_string(b), root, "panel_dim", {kScreenW / 2, kScreenH / 2},
+                                {kScreenW, kScreenH});
         tutorial->bgsForTutorial.push_back(h);
     }
 }
@@ -202,7 +198,7 @@ void wireTutorial(KitchenBuild& kitchen) {
     shown->setPosition({kScreenW / 2, 540, 0});
     tutorial->dialogueBarPositions.push_back(shown);
 
-    Object* bar = picture("HintBar", root, "panel_hint", rest[0], {760, 110}, false);
+    Object* bar = hint("HintBar", root, "panel_hint", rest[0], {760, 110});
     Object* textObj = eng::newObject("Text", bar);
     textObj->setPosition(rest[0]);
     textObj->setSize({700, 90});
@@ -215,9 +211,8 @@ void wireTutorial(KitchenBuild& kitchen) {
     tutorial->textOfCharecter = text;
 
     if (kitchen.sceneName == "GamePlayBakery")
-        tutorial->dialogueBreakfast = picture("BreakfastHint", root, "panel_breakfast", {kScreenW - 260, 300, 0},
-                                              {420, 220}, false);
+        tutorial->dialogueBreakfast = hint("BreakfastHint", root, "panel_breakfast", {kScreenW - 260, 300, 0}, {420, 220});
 
     // Last, so it is drawn over everything it points at.
-    tutorial->hand = picture("Hand", root, "hand", {kScreenW / 2, kScreenH / 2, 0}, {90, 90}, false);
+    tutorial->hand = hint("Hand", root, "hand", {kScreenW / 2, kScreenH / 2, 0}, {90, 90});
 }

@@ -1,0 +1,75 @@
+#include "scenes/SceneKit.h"
+
+#include <utility>
+
+#include "scenes/KitchenScene.h"
+
+namespace kit {
+
+using eng::Object;
+using eng::Vec2;
+using eng::Vec3;
+
+Object* node(const std::string& name, Object* parent, Vec3 local, Vec2 size, bool visible) {
+    Object* o = eng::newObject(name, parent);
+    o->setLocalPosition(local);
+    o->setSize(size);
+    if (!visible) o->setActive(false);
+    return o;
+}
+
+eng::Image* picture(Object* o, const std::string& sprite, bool tappable) {
+    auto* img = o->addComponent<eng::Image>();
+    img->sprite = sprite;
+    img->raycastTarget = tappable;
+    return img;
+}
+
+Object* pictureNode(const std::string& name, Object* parent, Vec3 local, Vec2 size, const std::string& sprite,
+                    bool visible) {
+    Object* o = node(name, parent, local, size, visible);
+    picture(o, sprite);
+    return o;
+}
+
+Object* pictureAt(const std::string& name, Object* parent, const std::string& sprite, Vec3 at, Vec2 size,
+                  bool tappable, bool visible) {
+    Object* o = eng::newObject(name, parent);
+    o->setPosition(at);
+    o->setSize(size);
+    picture(o, sprite, tappable);
+    if (!visible) o->setActive(false);
+    return o;
+}
+
+eng::Text* label(Object* parent, const std::string& name, Vec3 local, Vec2 size, const std::string& s, int fontSize,
+                 bool visible) {
+    auto* t = node(name, parent, local, size, visible)->addComponent<eng::Text>();
+    t->text = s;
+    t->fontSize = fontSize;
+    return t;
+}
+
+Object* button(const std::string& name, Object* parent, Vec3 local, Vec2 size, const std::string& sprite,
+               std::function<void()> onClick, bool visible) {
+    Object* o = node(name, parent, local, size, visible);
+    picture(o, sprite, true);
+    o->addComponent<eng::Button>()->addListener(std::move(onClick));
+    return o;
+}
+
+Object* dialogue(const std::string& name, Object* parent, Vec3 local, Vec2 size, const std::string& title,
+                 float titleY, int titleFont) {
+    Object* d = pictureNode(name, parent, local, size, "panel_dialogue", false);
+    label(d, "Title", {0, titleY}, {size.x - 60, 80}, title, titleFont);
+    return d;
+}
+
+Object* dimBackdrop(const std::string& name, Object* parent) {
+    Object* b = node(name, parent, {0, 0}, {kScreenW, kScreenH}, false);
+    b->setPosition({kScreenW / 2, kScreenH / 2, 0});
+    picture(b, "panel_dim", true);
+    return b;
+}
+
+} // namespace kit
