@@ -227,6 +227,8 @@ public:
     void sendIDForTutorial(const std::string& id);
     void resetBoosts();
     void bunusLevelOver();
+    // A thrown-away item on a bonus level spends the next bin mark; the third ends the level.
+    void countItemInBinOfBonusLevel();
     // Entry points for scene wiring.
     void jugFillGlass(eng::Object* glass);
     void makerFillCup(eng::Object* cup);

@@ -104,6 +104,23 @@ void GameManager::bunusLevelOver() {
     if (gameComplete) gameComplete->levelOver();
 }
 
+void GameManager::countItemInBinOfBonusLevel() {
+    if (!isBonusLevel()) return;
+    eng::Object* marks = trashUI.get();
+    if (marks && itemIsInBinIcon >= 0 && itemIsInBinIcon < marks->childCount()) {
+        if (auto* img = marks->child(itemIsInBinIcon)->getComponent<eng::Image>()) img->sprite = iconTrash_off;
+    } else {
+        eng::log::warn("Bonus-level bin mark ", itemIsInBinIcon, " is missing");
+    }
+    itemIsInBinCount += 1;
+    itemIsInBinIcon += 1;
+    if (itemIsInBinCount >= 3) {
+        itemIsInBinCount = 0;
+        itemIsInBinIcon = 0;
+        bunusLevelOver();
+    }
+}
+
 void GameManager::sendGlassOnPositions(eng::Object* /*glass*/) {}
 void GameManager::sendWafleOnPositions(eng::Object* /*glass*/) {}
 

@@ -225,22 +225,7 @@ void PlateManager::itemIsInBin(int number) {
 }
 
 void PlateManager::checkForBunusLevelFail() {
-    if (eng::Settings::getInt("BonusLevel", 0) != 1) return;
-    GameManager* gm = gameManager.get();
-    if (!gm) return;
-    eng::Object* marks = gm->trashUI.get();
-    if (marks && gm->itemIsInBinIcon >= 0 && gm->itemIsInBinIcon < marks->childCount()) {
-        if (auto* img = marks->child(gm->itemIsInBinIcon)->getComponent<eng::Image>()) img->sprite = gm->iconTrash_off;
-    } else {
-        eng::log::warn("Bonus-level bin mark ", gm->itemIsInBinIcon, " is missing");
-    }
-    gm->itemIsInBinCount += 1;
-    gm->itemIsInBinIcon += 1;
-    if (gm->itemIsInBinCount >= 3) {
-        gm->itemIsInBinCount = 0;
-        gm->itemIsInBinIcon = 0;
-        gm->bunusLevelOver();
-    }
+    if (GameManager* gm = gameManager.get()) gm->countItemInBinOfBonusLevel();
 }
 
 // Cake and pancake plates keep waiting for a tap under auto-serve.

@@ -216,19 +216,7 @@ void CookingItemManager::itemIsInBin(int number) {
         record->data.statistics.items_trashed += 1;
         record->saveData();
     }
-    if (!gm || eng::Settings::getInt(GameConstants::bunusLevelCheck, 0) != 1) return;
-
-    // A bonus level ends at the third thrown-away item.
-    Object* icons = gm->trashUI.get();
-    if (icons && gm->itemIsInBinIcon >= 0 && gm->itemIsInBinIcon < icons->childCount())
-        if (auto* icon = imageOf(icons->child(gm->itemIsInBinIcon))) icon->sprite = gm->iconTrash_off;
-    gm->itemIsInBinCount += 1;
-    gm->itemIsInBinIcon += 1;
-    if (gm->itemIsInBinCount >= 3) {
-        gm->itemIsInBinCount = 0;
-        gm->itemIsInBinIcon = 0;
-        gm->bunusLevelOver();
-    }
+    if (gm) gm->countItemInBinOfBonusLevel();
 }
 
 void CookingItemManager::changePLateImage() {
