@@ -113,6 +113,25 @@ void GameComplete::popAndFreeze(eng::Object* dialogue, float endScale) {
     });
 }
 
+void GameComplete::openFailFace(bool bonusOver) {
+    setWatchVideoText(1, bonusOver);
+    showSideTargetIcon();
+    if (SoundManager* s = sound()) {
+        s->stopMusic();
+        s->levelFailSound(1.0f);
+    }
+    if (GameManager* g = gameManager.get()) setText(at(levelText, 1), "Level " + levelAndJob(*g));
+}
+
+void GameComplete::popFailFace(eng::Object* dialogue, float endScale) {
+    showFaceWithParent(dialogue);
+    popAndFreeze(dialogue, endScale);
+    if (GameManager* g = gameManager.get()) {
+        g->showGems();
+        g->showCoins();
+    }
+}
+
 // --- the faces
 
 void GameComplete::levelCompleted() {
@@ -185,14 +204,8 @@ void GameComplete::levelFailed() {
     addCoinsInLeaderBoard();
     if (g) CustomAnalytics::logLevelFailed(std::to_string(g->levelNumber), std::to_string(g->subLevelNumber));
     if (ItemsEconomy* e = economy()) e->SUBTRACT_TOTAL_ENERGY_OF_GAME(1);
-    setWatchVideoText(1, false);
-    showSideTargetIcon();
-    if (SoundManager* s = sound()) {
-        s->stopMusic();
-        s->levelFailSound(1.0f);
-    }
+    openFailFace(false);
     if (g) {
-        setText(at(levelText, 1), "Level " + levelAndJob(*g));
         if (targetImageOnLevelFail && g->currentTask >= 0 &&
             g->currentTask < static_cast<int32_t>(targetImageSprite.size()))
             targetImageOnLevelFail->sprite = targetImageSprite[static_cast<size_t>(g->currentTask)];
@@ -206,12 +219,7 @@ void GameComplete::levelFailed() {
         }
     }
     showBanner();
-    showFaceWithParent(levelFailDialogue.get());
-    popAndFreeze(levelFailDialogue.get(), 0.8f);
-    if (g) {
-        g->showGems();
-        g->showCoins();
-    }
+    popFailFace(levelFailDialogue.get(), 0.8f);
 }
 
 void GameComplete::levelOver() {
@@ -226,14 +234,8 @@ void GameComplete::levelOver() {
     }
 
     addCoinsInLeaderBoard();
-    setWatchVideoText(1, true);
-    showSideTargetIcon();
-    if (SoundManager* s = sound()) {
-        s->stopMusic();
-        s->levelFailSound(1.0f);
-    }
+    openFailFace(true);
     if (g) {
-        setText(at(levelText, 1), "Level " + levelAndJob(*g));
         int32_t count = 0;
         if (countOfTask(*g, count)) setText(targetCoinsTextForLevelover.get(), std::to_string(count));
     }
@@ -245,12 +247,7 @@ void GameComplete::levelOver() {
         }
     }
     setText(targetGemsTextForLevelover.get(), std::to_string(gems));
-    showFaceWithParent(levelOverDialogue.get());
-    popAndFreeze(levelOverDialogue.get(), 1.0f);
-    if (g) {
-        g->showGems();
-        g->showCoins();
-    }
+    popFailFace(levelOverDialogue.get(), 1.0f);
 }
 
 // --- count-ups

@@ -81,6 +81,9 @@ private:
     void showFaceWithParent(eng::Object* dialogue);
     // Pops the dialogue to 1.2 and back to `endScale`, then freezes the clock.
     void popAndFreeze(eng::Object* dialogue, float endScale);
+    // What the failed and bonus-over faces (one shared panel) do alike first and last.
+    void openFailFace(bool bonusOver);
+    void popFailFace(eng::Object* dialogue, float endScale);
     void leave(const char* button, int32_t sceneIndex);
     // One tick of a count-up: true when it wrote the final value.
     bool coinsTick(float& counter, int32_t value);
