@@ -6,8 +6,6 @@
 #include <string>
 
 #include "foundation/ItemsEconomy.h"
-#include "foundation/ProductsGame.h"
-#include "foundation/SoundManager.h"
 #include "foundation/achievementManager.h"
 #include "kitchen/Combo.h"
 #include "kitchen/Customer.h"
@@ -16,12 +14,9 @@
 #include "kitchen/GameManager.h"
 #include "kitchen/PowerUp.h"
 #include "kitchen/UiMAnager.h"
-#include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
-#include "platform/Sound.h"
 #include "platform/World.h"
-#include "scenes/KitchenScene.h"
 #include "serving/Bun.h"
 #include "serving/PattyPlate.h"
 #include "serving/PlateManager.h"
@@ -46,11 +41,7 @@ protected:
     Bun* bunStore = nullptr;
 
     void SetUp() override {
-        world().reset();
-        Settings::openInMemory();
-        random::seed(11);
-        files::setDataDir(dataDir.path());
-        const krtest::KitchenServices services = krtest::startKitchenServices();   // reads the shipped "GameData"
+        const krtest::KitchenServices services = krtest::startKitchenServices(11, dataDir.path());   // reads the shipped "GameData"
         economy = services.economy;
         record = services.record;
     }

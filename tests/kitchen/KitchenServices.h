@@ -3,11 +3,15 @@
 // record, sound with the kitchens' music) and the frame-by-frame wait the
 // scene tests share.
 #include <functional>
+#include <string>
 
 #include "foundation/ItemsEconomy.h"
 #include "foundation/ProductsGame.h"
 #include "foundation/SoundManager.h"
 #include "foundation/achievementManager.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/World.h"
 #include "scenes/KitchenScene.h"
@@ -19,9 +23,14 @@ struct KitchenServices {
     achievementManager* record = nullptr;
 };
 
-// Builds the services, lets the economy read the shipped "GameData" and
-// registers the kitchen scenes. Reset the world and the settings first.
-inline KitchenServices startKitchenServices() {
+// A fresh world, settings store and random seed with player data in
+// `dataDir`; builds the services, lets the economy read the shipped
+// "GameData" and registers the kitchen scenes.
+inline KitchenServices startKitchenServices(unsigned seed, const std::string& dataDir) {
+    eng::world().reset();
+    eng::Settings::openInMemory();
+    eng::random::seed(seed);
+    eng::files::setDataDir(dataDir);
     KitchenServices s;
     {
         eng::BuildScope b;

@@ -6,8 +6,6 @@
 
 #include "foundation/GameConstants.h"
 #include "foundation/ItemsEconomy.h"
-#include "foundation/ProductsGame.h"
-#include "foundation/SoundManager.h"
 #include "foundation/achievementManager.h"
 #include "kitchen/Customer.h"
 #include "kitchen/CustomerManager.h"
@@ -16,10 +14,7 @@
 #include "kitchen/TargetedScript.h"
 #include "kitchen/TimerOrCustomer.h"
 #include "kitchen/UiMAnager.h"
-#include "platform/Files.h"
-#include "platform/Random.h"
 #include "platform/Settings.h"
-#include "platform/Sound.h"
 #include "platform/World.h"
 #include "scenes/KitchenScene.h"
 #include "serving/OrderServingScript.h"
@@ -88,12 +83,8 @@ public:
 class LevelPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::world().reset();
-        eng::Settings::openInMemory();
-        eng::random::seed(7);
         dataDir = std::string(std::getenv("KR_TEST_TMP") ? std::getenv("KR_TEST_TMP") : "/tmp") + "/lvl-data";
-        eng::files::setDataDir(dataDir);
-        economy = krtest::startKitchenServices().economy;
+        economy = krtest::startKitchenServices(7, dataDir).economy;
         ASSERT_NE(economy, nullptr);
         ASSERT_TRUE(economy->loadLevelTable(table()));
     }

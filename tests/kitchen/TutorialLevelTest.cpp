@@ -9,17 +9,11 @@
 #include <vector>
 
 #include "foundation/ItemsEconomy.h"
-#include "foundation/ProductsGame.h"
-#include "foundation/SoundManager.h"
-#include "foundation/achievementManager.h"
 #include "kitchen/Customer.h"
 #include "kitchen/CustomerManager.h"
 #include "kitchen/GameManager.h"
 #include "kitchen/Tutorial.h"
-#include "platform/Files.h"
-#include "platform/Random.h"
 #include "platform/Settings.h"
-#include "platform/Sound.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "scenes/KitchenScene.h"
@@ -50,11 +44,7 @@ protected:
     Object* plate = nullptr;
 
     void SetUp() override {
-        world().reset();
-        Settings::openInMemory();   // a fresh install
-        random::seed(17);
-        files::setDataDir(dataDir.path());
-        economy = krtest::startKitchenServices().economy;   // reads the shipped "GameData"
+        economy = krtest::startKitchenServices(17, dataDir.path()).economy;   // a fresh install
         krtest::registerMenuStub();
     }
 

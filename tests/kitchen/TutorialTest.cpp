@@ -10,18 +10,13 @@
 
 #include "foundation/GameConstants.h"
 #include "foundation/ItemsEconomy.h"
-#include "foundation/ProductsGame.h"
-#include "foundation/SoundManager.h"
-#include "foundation/achievementManager.h"
 #include "kitchen/GameManager.h"
 #include "kitchen/TargetedScript.h"
 #include "kitchen/Tutorial.h"
 #include "kitchen/UiMAnager.h"
-#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
-#include "platform/Sound.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
@@ -335,11 +330,7 @@ protected:
     ItemsEconomy* economy = nullptr;
 
     void SetUp() override {
-        world().reset();
-        Settings::openInMemory();
-        random::seed(5);
-        files::setDataDir(dataDir.path());
-        economy = krtest::startKitchenServices().economy;   // reads the shipped "GameData"
+        economy = krtest::startKitchenServices(5, dataDir.path()).economy;   // reads the shipped "GameData"
         krtest::registerMenuStub();
     }
 

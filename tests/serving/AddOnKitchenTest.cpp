@@ -9,16 +9,10 @@
 
 #include "foundation/ItemNames.h"
 #include "foundation/ItemsEconomy.h"
-#include "foundation/ProductsGame.h"
-#include "foundation/SoundManager.h"
-#include "foundation/achievementManager.h"
 #include "kitchen/Customer.h"
 #include "kitchen/CustomerManager.h"
 #include "kitchen/GameManager.h"
-#include "platform/Files.h"
-#include "platform/Random.h"
 #include "platform/Settings.h"
-#include "platform/Sound.h"
 #include "platform/World.h"
 #include "scenes/KitchenScene.h"
 #include "serving/Bun.h"
@@ -81,11 +75,7 @@ protected:
     PlateManager* plates = nullptr;
 
     void SetUp() override {
-        world().reset();
-        Settings::openInMemory();
-        random::seed(5);
-        files::setDataDir(dataDir.path());
-        economy = krtest::startKitchenServices().economy;   // reads the shipped "GameData"
+        economy = krtest::startKitchenServices(5, dataDir.path()).economy;   // reads the shipped "GameData"
         ASSERT_TRUE(economy->loadLevelTable(levelTable()));
         // Every add-on of the first kitchen was unlocked on earlier levels.
         for (const char* name : {"AdOn1_Tomato", "AdOn2_Lettuce", "AdOn3_Ketchup", "AdOn4_HotDogSauce"})
@@ -104,6 +94,14 @@ protected:
     }
 
     bool advanceUntil(const std::function<bool()>& cond, double maxSeconds) { return krtest::advanceUntil(cond, maxSeconds); }
+
+    // The last seated customer still waiting for an order.
+    Customer* waitingCustomer() const {
+        Customer* waiting = nullptr;
+        for (auto& ref : gm->customerManager->customerOnTableList)
+            if (ref && ref->isWaiting) waiting = ref.get();
+        return waiting;
+    }
 
     CookingItem* rawItem(const char* name) const {
         for (auto& item : gm->cookingItemManager->cookingItems)
@@ -180,12 +178,7 @@ TEST_F(AddOnKitchen, EveryDishOfTheFirstAndBreakfastKitchensIsServedFromTaps) {
         SetUp();
         open(kFirstLevel + static_cast<int>(i));
         Customer* customer = nullptr;
-        ASSERT_TRUE(advanceUntil([&] {
-            for (auto& ref : gm->customerManager->customerOnTableList) {
-                if (ref && ref->isWaiting) customer = ref.get();
-            }
-            return customer != nullptr;
-        }, 40));
+        ASSERT_TRUE(advanceUntil([&] { return (customer = waitingCustomer()) != nullptr; }, 40));
 
         Plate* plate = nullptr;
         Names names;
@@ -243,12 +236,7 @@ TEST_F(AddOnKitchen, TheFirstKitchenShowsItsAddOnsOnlyOnceTheirLevelUnlockedThem
 TEST_F(AddOnKitchen, AutoServeHandsOverAFinishedHotDogHalfASecondAfterItsLastAddition) {
     open(kFirstLevel + 5);   // "B3"
     Customer* customer = nullptr;
-    ASSERT_TRUE(advanceUntil([&] {
-        for (auto& ref : gm->customerManager->customerOnTableList) {
-            if (ref && ref->isWaiting) customer = ref.get();
-        }
-        return customer != nullptr;
-    }, 40));
+    ASSERT_TRUE(advanceUntil([&] { return (customer = waitingCustomer()) != nullptr; }, 40));
     gm->autoServePowerUpisActive();
     EXPECT_TRUE(plates->fishPlates[0]->isAutoServeOn);
     int price = 0;

@@ -9,7 +9,6 @@
 
 #include "foundation/ItemNames.h"
 #include "foundation/ItemsEconomy.h"
-#include "foundation/ProductsGame.h"
 #include "foundation/SoundManager.h"
 #include "kitchen/GameManager.h"
 #include "platform/Settings.h"

@@ -7,7 +7,6 @@
 
 #include "foundation/ItemNames.h"
 #include "foundation/ItemsEconomy.h"
-#include "foundation/ProductsGame.h"
 #include "kitchen/GameManager.h"
 #include "kitchen/Tutorial.h"
 #include "platform/Settings.h"
