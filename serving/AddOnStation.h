@@ -67,6 +67,20 @@ protected:
     eng::Object* makeClone();
 };
 
+// The managers' sweeps over their family's live stations.
+template <class S>
+void forEachStation(const std::vector<eng::Ref<S>>& stations, void (AddOnStation::*op)()) {
+    for (auto& s : stations)
+        if (s) (s.get()->*op)();
+}
+
+// Every station of member kind M adds its add-on by itself.
+template <class M, class S>
+void autoServeEach(const std::vector<eng::Ref<S>>& stations) {
+    for (auto& s : stations)
+        if (s && s->gameObject()->template has<M>()) s->autoServe();
+}
+
 // A named member: its row and nothing else.
 template <class D, class Family, const AddOnRow* Row>
 class AddOnMember : public eng::Behaviour<D, Family> {

@@ -23,31 +23,25 @@ void SauceManager::clickOnSauce(Sauce* clone) {
 }
 
 void SauceManager::upgradSauce() {
-    for (auto& s : sauces)
-        if (s) s->upgradeItem();
+    forEachStation(sauces, &AddOnStation::upgradeItem);
 }
 
 void SauceManager::instantCookPowerUp() {
-    for (auto& s : sauces)
-        if (s) s->activeInstantCooking();
+    forEachStation(sauces, &AddOnStation::activeInstantCooking);
 }
 
 void SauceManager::disableTouch() {
-    for (auto& s : sauces)
-        if (s) s->disableTouch();
+    forEachStation(sauces, &AddOnStation::disableTouch);
 }
 
 void SauceManager::enableTouch() {
-    for (auto& s : sauces)
-        if (s) s->enableTouch();
+    forEachStation(sauces, &AddOnStation::enableTouch);
 }
 
 void SauceManager::adAdOn3InPlateAuto() {
-    for (auto& s : sauces)
-        if (s && s->gameObject()->has<AdOn3>()) s->autoServe();
+    autoServeEach<AdOn3>(sauces);
 }
 
 void SauceManager::adAdOn2InPlateAuto() {
-    for (auto& s : sauces)
-        if (s && s->gameObject()->has<AdOn4>()) s->autoServe();
+    autoServeEach<AdOn4>(sauces);
 }

@@ -33,21 +33,17 @@ void SweetManager::upgradItems() {
 }
 
 void SweetManager::disableTouch() {
-    for (auto& s : sweets)
-        if (s) s->disableTouch();
+    forEachStation(sweets, &AddOnStation::disableTouch);
 }
 
 void SweetManager::enableTouch() {
-    for (auto& s : sweets)
-        if (s) s->enableTouch();
+    forEachStation(sweets, &AddOnStation::enableTouch);
 }
 
 void SweetManager::adAdOn3InPlateAuto() {
-    for (auto& s : sweets)
-        if (s && s->gameObject()->has<AdOn3>()) s->autoServe();
+    autoServeEach<AdOn3>(sweets);
 }
 
 void SweetManager::adAdOn2InPlateAuto() {
-    for (auto& s : sweets)
-        if (s && s->gameObject()->has<AdOn4>()) s->autoServe();
+    autoServeEach<AdOn4>(sweets);
 }

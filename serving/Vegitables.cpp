@@ -23,31 +23,25 @@ void VegitableManager::clickeOnVegitable(Vegitables* clone) {
 }
 
 void VegitableManager::upgradeVegitable() {
-    for (auto& v : vegitables)
-        if (v) v->upgradeItem();
+    forEachStation(vegitables, &AddOnStation::upgradeItem);
 }
 
 void VegitableManager::activeInstantCooking() {
-    for (auto& v : vegitables)
-        if (v) v->activeInstantCooking();
+    forEachStation(vegitables, &AddOnStation::activeInstantCooking);
 }
 
 void VegitableManager::disableTouch() {
-    for (auto& v : vegitables)
-        if (v) v->disableTouch();
+    forEachStation(vegitables, &AddOnStation::disableTouch);
 }
 
 void VegitableManager::enableTouch() {
-    for (auto& v : vegitables)
-        if (v) v->enableTouch();
+    forEachStation(vegitables, &AddOnStation::enableTouch);
 }
 
 void VegitableManager::adAdOn1InPlateAuto() {
-    for (auto& v : vegitables)
-        if (v && v->gameObject()->has<AdOn1>()) v->autoServe();
+    autoServeEach<AdOn1>(vegitables);
 }
 
 void VegitableManager::adAdOn4InPlateAuto() {
-    for (auto& v : vegitables)
-        if (v && v->gameObject()->has<AdOn2>()) v->autoServe();
+    autoServeEach<AdOn2>(vegitables);
 }
