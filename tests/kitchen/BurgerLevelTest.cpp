@@ -47,12 +47,10 @@ protected:
     }
 
     void open(int levelNumber, int jobNumber) {
-        ASSERT_TRUE(economy->initializeData(levelNumber, jobNumber));
-        world().loadScene("GamePlay");
-        world().flushSceneLoad();
+        ASSERT_TRUE(krtest::openKitchen(*economy, levelNumber, jobNumber));
+        ASSERT_EQ(economy->gpNumber, 0);   // the burger kitchen
         gm = GameManager::instance.get();
         ASSERT_NE(gm, nullptr);
-        world().runFrames(1);
         cm = gm->customerManager.get();
         plates = gm->plateManager.get();
         ASSERT_NE(plates, nullptr);

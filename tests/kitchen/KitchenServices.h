@@ -49,6 +49,23 @@ inline KitchenServices startKitchenServices(unsigned seed, const std::string& da
     return s;
 }
 
+// Loads the job into the economy and opens the kitchen that serves it, then
+// runs `frames` frames (the controller starts on the first). False when the
+// job does not load.
+inline bool openKitchen(ItemsEconomy& economy, int level, int job, int frames = 1) {
+    if (!economy.initializeData(level, job)) return false;
+    eng::world().loadScene(kitchenSceneFor(economy.gpNumber));
+    eng::world().flushSceneLoad();
+    eng::world().runFrames(frames);
+    return true;
+}
+
+// Back to the menu (build index 1), as the kitchen's exits do.
+inline void leaveKitchen() {
+    eng::world().loadScene(1);
+    eng::world().flushSceneLoad();
+}
+
 // A stand-in menu for the tests that leave a kitchen.
 inline void registerMenuStub() {
     if (!eng::world().hasScene("Menu")) eng::world().registerScene("Menu", 1, [] { eng::newObject("Menu"); });

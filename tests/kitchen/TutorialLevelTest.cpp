@@ -16,7 +16,6 @@
 #include "platform/Settings.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
-#include "scenes/KitchenScene.h"
 #include "serving/FishPlate.h"
 #include "serving/PattyPlate.h"
 #include "serving/PlateManager.h"
@@ -49,10 +48,7 @@ protected:
     }
 
     void open(int level, int job) {
-        ASSERT_TRUE(economy->initializeData(level, job));
-        world().loadScene(kitchenSceneFor(economy->gpNumber));
-        world().flushSceneLoad();
-        world().runFrames(1);
+        ASSERT_TRUE(krtest::openKitchen(*economy, level, job));
         gm = GameManager::instance.get();
         tutorial = Tutorial::instance.get();
         ASSERT_NE(gm, nullptr);
@@ -66,11 +62,6 @@ protected:
         plate = gm->plateManager->pattyPlates.at(0)->gameObject();
         ASSERT_NE(rawPatty, nullptr);
         ASSERT_NE(rawFish, nullptr);
-    }
-
-    void leaveKitchen() {
-        world().loadScene(1);
-        world().flushSceneLoad();
     }
 
     bool handShown() const { return tutorial->hand && tutorial->hand->activeInHierarchy(); }
@@ -177,7 +168,7 @@ TEST_F(TutorialLevel, FirstPlayFollowsTheHandThroughTheBurgerThenTheReplayShowsN
     // The hot dog is not taught in this job; its objects stay locked.
     EXPECT_FALSE(takesTaps(rawFish));
 
-    leaveKitchen();
+    krtest::leaveKitchen();
     EXPECT_EQ(Settings::getInt("TutorialLevel1Status1", 0), 1);
     EXPECT_EQ(Settings::getInt("isFishTutorialPlayed", 0), 1);   // the kitchen's end marks the hot dog taught
 
@@ -210,7 +201,7 @@ TEST_F(TutorialLevel, SideTargetJobShowsItsRuleOnceEver) {
     // The rule points at nothing: its highlight dims the screen rather than lighting a station.
     EXPECT_EQ(tutorial->bgsForTutorial[12]->getComponent<Image>()->sprite.name, "panel_dim");
     EXPECT_EQ(Settings::getInt("RunTutorialForSideTarget_2", 0), 1);
-    leaveKitchen();
+    krtest::leaveKitchen();
     open(17, 3);
     world().runFrames(5);
     EXPECT_FALSE(barShown());

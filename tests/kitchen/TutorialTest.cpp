@@ -20,7 +20,6 @@
 #include "platform/Tween.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
-#include "scenes/KitchenScene.h"
 #include "tests/kitchen/KitchenServices.h"
 #include "tests/platform/TempDir.h"
 
@@ -335,12 +334,8 @@ protected:
     }
 
     void playAndLeave(int level, int job) {
-        ASSERT_TRUE(economy->initializeData(level, job));
-        world().loadScene(kitchenSceneFor(economy->gpNumber));
-        world().flushSceneLoad();
-        world().runFrames(2);
-        world().loadScene(1);
-        world().flushSceneLoad();
+        ASSERT_TRUE(krtest::openKitchen(*economy, level, job, 2));
+        krtest::leaveKitchen();
     }
 };
 

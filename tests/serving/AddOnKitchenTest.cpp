@@ -14,7 +14,6 @@
 #include "kitchen/GameManager.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
-#include "scenes/KitchenScene.h"
 #include "serving/Bun.h"
 #include "serving/EggPlate.h"
 #include "serving/FishPlate.h"
@@ -83,12 +82,9 @@ protected:
     }
 
     void open(int level) {
-        ASSERT_TRUE(economy->initializeData(level, 1));
-        world().loadScene(kitchenSceneFor(economy->gpNumber));
-        world().flushSceneLoad();
+        ASSERT_TRUE(krtest::openKitchen(*economy, level, 1));
         gm = GameManager::instance.get();
         ASSERT_NE(gm, nullptr);
-        world().runFrames(1);
         plates = gm->plateManager.get();
         ASSERT_NE(plates, nullptr);
     }
