@@ -82,11 +82,7 @@ const std::vector<Route>& addOnRoutes() {
         {carries<AdOn1>,
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.pattyPlates, [](const PattyPlate& p) { return p.canAdOnAdded(); }); },
          {"A3", 5, false},
-         [](Plate& p, eng::Object& item) {
-             auto& plate = static_cast<PattyPlate&>(p);
-             plate.isAdOn1Added = true;
-             plate.commonThings(&item);
-         }},
+         [](Plate& p, eng::Object& item) { static_cast<PattyPlate&>(p).adAdOn1(&item); }},
         {carries<AdOn2>,
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.fishPlates, [](const FishPlate& p) { return p.canAdOnAdded(); }); },
          {"B3", 7, false},
@@ -120,11 +116,7 @@ const std::vector<Route>& sauceRoutes() {
         {carries<AdOn3>,
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.pattyPlates, [](const PattyPlate& p) { return p.canAd_AdOnOf1(); }); },
          {},
-         [](Plate& p, eng::Object& item) {
-             auto& plate = static_cast<PattyPlate&>(p);
-             plate.isAdOn3Added = true;
-             plate.commonThings(&item);
-         }},
+         [](Plate& p, eng::Object& item) { static_cast<PattyPlate&>(p).adAdOn3(&item); }},
         {carries<AdOn4>,
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.fishPlates, [](const FishPlate& p) { return p.canAd_AdOnOf2(); }); },
          {},
