@@ -79,13 +79,17 @@ void UiMAnager::update() {
     openEnergyDialogue();
 }
 
-void UiMAnager::openEnergyDialogue() {
+void UiMAnager::openOverHud(eng::Object* dialogue) {
     isEscapedPressed = true;
     if (gameManager) setShown(gameManager->gamePlayUI.get(), false);
     buttonAndPopUp();
-    setParentShown(energyDialogue.get(), true);
-    setShown(energyDialogue.get(), true);
+    setParentShown(dialogue, true);
+    setShown(dialogue, true);
     freezeTime();
+}
+
+void UiMAnager::openEnergyDialogue() {
+    openOverHud(energyDialogue.get());
 }
 
 void UiMAnager::clickOnPauseButton() {
@@ -95,12 +99,7 @@ void UiMAnager::clickOnPauseButton() {
         a->HideBannerAds();
         a->ShowRectBanner(eng::ads::AdSize::mediumRectangle(), eng::ads::AdPosition::BottomLeft);
     }
-    isEscapedPressed = true;
-    if (gameManager) setShown(gameManager->gamePlayUI.get(), false);
-    buttonAndPopUp();
-    setParentShown(pauseDialogue.get(), true);
-    setShown(pauseDialogue.get(), true);
-    freezeTime();
+    openOverHud(pauseDialogue.get());
     CustomAnalytics::logDesignEvent("pause_dialog_open");
 }
 

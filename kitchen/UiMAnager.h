@@ -70,6 +70,8 @@ private:
     eng::Routine preloadMenu();
     eng::Routine leaveAfterWait(int32_t number);
     void openEnergyDialogue();
+    // Hides the HUD, shows the dialogue with its backdrop and stops the clock.
+    void openOverHud(eng::Object* dialogue);
 };
 
 // The classes referenced above, complete for every includer (copies of the
