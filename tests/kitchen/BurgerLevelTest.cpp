@@ -23,34 +23,24 @@
 #include "stations/CookingItem.h"
 #include "stations/StoveManager.h"
 #include "tests/kitchen/KitchenServices.h"
-#include "tests/platform/TempDir.h"
 
 using namespace eng;
 
 namespace {
 
-class BurgerLevel : public ::testing::Test {
+class BurgerLevel : public krtest::KitchenSceneTest {
 protected:
-    krtest::TempDir dataDir;
-    ItemsEconomy* economy = nullptr;
-    achievementManager* record = nullptr;
-    GameManager* gm = nullptr;
     CustomerManager* cm = nullptr;
     PlateManager* plates = nullptr;
     CookingItem* rawPatty = nullptr;
     Bun* bunStore = nullptr;
 
-    void SetUp() override {
-        const krtest::KitchenServices services = krtest::startKitchenServices(11, dataDir.path());   // reads the shipped "GameData"
-        economy = services.economy;
-        record = services.record;
-    }
+    void SetUp() override { startServices(11); }   // reads the shipped "GameData"
 
     void open(int levelNumber, int jobNumber) {
-        ASSERT_TRUE(krtest::openKitchen(*economy, levelNumber, jobNumber));
-        ASSERT_EQ(economy->gpNumber, 0);   // the burger kitchen
-        gm = GameManager::instance.get();
+        openJob(levelNumber, jobNumber);
         ASSERT_NE(gm, nullptr);
+        ASSERT_EQ(economy->gpNumber, 0);   // the burger kitchen
         cm = gm->customerManager.get();
         plates = gm->plateManager.get();
         ASSERT_NE(plates, nullptr);

@@ -2,6 +2,8 @@
 // The long-lived services a real kitchen scene expects (economy, products,
 // record, sound with the kitchens' music) and the frame-by-frame wait the
 // scene tests share.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 
@@ -9,12 +11,14 @@
 #include "foundation/ProductsGame.h"
 #include "foundation/SoundManager.h"
 #include "foundation/achievementManager.h"
+#include "kitchen/GameManager.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/World.h"
 #include "scenes/KitchenScene.h"
+#include "tests/platform/TempDir.h"
 
 namespace krtest {
 
@@ -82,5 +86,28 @@ inline bool advanceUntil(const std::function<bool()>& cond, double maxSeconds,
     }
     return cond();
 }
+
+// A real kitchen scene test: player data in a scratch folder, the services,
+// and the controller of the kitchen once a job is opened.
+class KitchenSceneTest : public ::testing::Test {
+protected:
+    TempDir dataDir;
+    ItemsEconomy* economy = nullptr;
+    achievementManager* record = nullptr;
+    GameManager* gm = nullptr;
+
+    void startServices(unsigned seed) {
+        const KitchenServices services = startKitchenServices(seed, dataDir.path());
+        economy = services.economy;
+        record = services.record;
+    }
+    // Opens the job's kitchen and finds its controller.
+    void openJob(int level, int job, int frames = 1) {
+        gm = nullptr;
+        ASSERT_TRUE(openKitchen(*economy, level, job, frames));
+        gm = GameManager::instance.get();
+        ASSERT_NE(gm, nullptr);
+    }
+};
 
 } // namespace krtest

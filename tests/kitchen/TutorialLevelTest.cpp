@@ -25,17 +25,13 @@
 #include "stations/Stove.h"
 #include "stations/StoveManager.h"
 #include "tests/kitchen/KitchenServices.h"
-#include "tests/platform/TempDir.h"
 
 using namespace eng;
 
 namespace {
 
-class TutorialLevel : public ::testing::Test {
+class TutorialLevel : public krtest::KitchenSceneTest {
 protected:
-    krtest::TempDir dataDir;
-    ItemsEconomy* economy = nullptr;
-    GameManager* gm = nullptr;
     Tutorial* tutorial = nullptr;
     Object* rawPatty = nullptr;
     Object* rawFish = nullptr;
@@ -43,15 +39,14 @@ protected:
     Object* plate = nullptr;
 
     void SetUp() override {
-        economy = krtest::startKitchenServices(17, dataDir.path()).economy;   // a fresh install
+        startServices(17);   // a fresh install
         krtest::registerMenuStub();
     }
 
     void open(int level, int job) {
-        ASSERT_TRUE(krtest::openKitchen(*economy, level, job));
-        gm = GameManager::instance.get();
-        tutorial = Tutorial::instance.get();
+        openJob(level, job);
         ASSERT_NE(gm, nullptr);
+        tutorial = Tutorial::instance.get();
         ASSERT_NE(tutorial, nullptr);
         if (economy->gpNumber != 0) return;
         for (auto& item : gm->cookingItemManager->cookingItems) {

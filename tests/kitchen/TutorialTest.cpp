@@ -21,7 +21,6 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "tests/kitchen/KitchenServices.h"
-#include "tests/platform/TempDir.h"
 
 using namespace eng;
 
@@ -323,18 +322,15 @@ TEST_F(TutorialSteps, ButtonsPlayTheButtonSoundAndHideTheirObject) {
 
 // --- the kitchen-end flags, on the real kitchen scenes
 
-class TutorialKitchenEnd : public ::testing::Test {
+class TutorialKitchenEnd : public krtest::KitchenSceneTest {
 protected:
-    krtest::TempDir dataDir;
-    ItemsEconomy* economy = nullptr;
-
     void SetUp() override {
-        economy = krtest::startKitchenServices(5, dataDir.path()).economy;   // reads the shipped "GameData"
+        startServices(5);
         krtest::registerMenuStub();
     }
 
     void playAndLeave(int level, int job) {
-        ASSERT_TRUE(krtest::openKitchen(*economy, level, job, 2));
+        openJob(level, job, 2);
         krtest::leaveKitchen();
     }
 };

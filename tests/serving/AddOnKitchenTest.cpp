@@ -23,7 +23,6 @@
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
 #include "tests/kitchen/KitchenServices.h"
-#include "tests/platform/TempDir.h"
 
 using namespace eng;
 namespace N = ItemNames;
@@ -66,15 +65,12 @@ struct Case {
     std::vector<Step> steps;
 };
 
-class AddOnKitchen : public ::testing::Test {
+class AddOnKitchen : public krtest::KitchenSceneTest {
 protected:
-    krtest::TempDir dataDir;
-    ItemsEconomy* economy = nullptr;
-    GameManager* gm = nullptr;
     PlateManager* plates = nullptr;
 
     void SetUp() override {
-        economy = krtest::startKitchenServices(5, dataDir.path()).economy;   // reads the shipped "GameData"
+        startServices(5);
         ASSERT_TRUE(economy->loadLevelTable(levelTable()));
         // Every add-on of the first kitchen was unlocked on earlier levels.
         for (const char* name : {"AdOn1_Tomato", "AdOn2_Lettuce", "AdOn3_Ketchup", "AdOn4_HotDogSauce"})
@@ -82,8 +78,7 @@ protected:
     }
 
     void open(int level) {
-        ASSERT_TRUE(krtest::openKitchen(*economy, level, 1));
-        gm = GameManager::instance.get();
+        openJob(level, 1);
         ASSERT_NE(gm, nullptr);
         plates = gm->plateManager.get();
         ASSERT_NE(plates, nullptr);
