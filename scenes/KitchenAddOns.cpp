@@ -104,12 +104,7 @@ void buildFirstKitchen(Object* layout, GameManager* gm, PlateManager* plates, Ve
     }
 
     // The sausage-bun store, beside the patty-bun store.
-    BunManager* buns = gm->bunManager.get();
-    if (!buns) {
-        buns = eng::newObject("BunManager", counter)->addComponent<BunManager>();
-        buns->gameManager = gm;
-        gm->bunManager = buns;
-    }
+    BunManager* buns = bunManagerOf(gm, counter);
     bunStore<SausagesBun>(counter, buns, "SausageBuns", "SausagesBunStore", {1790, 780, 0}, ItemNames::SausageBun);
 }
 

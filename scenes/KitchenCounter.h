@@ -33,6 +33,17 @@ inline PlateManager* plateManagerOf(GameManager* gm) {
     return plates;
 }
 
+// The kitchen's one bun manager, made on the first counter that has a bun store.
+inline BunManager* bunManagerOf(GameManager* gm, eng::Object* counter) {
+    BunManager* buns = gm->bunManager.get();
+    if (!buns) {
+        buns = eng::newObject("BunManager", counter)->addComponent<BunManager>();
+        buns->gameManager = gm;
+        gm->bunManager = buns;
+    }
+    return buns;
+}
+
 // The parts every dish plate has: a holder that an unlock shows, a home, the
 // item container and where items lie. `below` adds what lies under the items.
 // The first plate of a kind is open from the start; the others wait for

@@ -33,9 +33,7 @@ void buildFirstKitchen(eng::Object* layout, GameManager* gm, PlateManager* plate
     for (int i = 0; i < 3; ++i)
         plates->pattyPlates.push_back(pattyPlate(counter, plates, trash, i, {820.0f + 230.0f * i, 850, 0}));
 
-    auto* buns = eng::newObject("BunManager", counter)->addComponent<BunManager>();
-    buns->gameManager = gm;
-    gm->bunManager = buns;
+    BunManager* buns = bunManagerOf(gm, counter);
     bunStore<PattyBun>(counter, buns, "Buns", "PattyBunStore", {1560, 960, 0}, ItemNames::PattyBun);
 }
 
