@@ -297,13 +297,14 @@ TEST_F(LevelFlow, RateDialogueComesOnTheSixthWinThenEveryFifth) {
 
 TEST_F(LevelFlow, AnsweringTheRateDialogueEndsThePrompts) {
     struct Case {
-        void (GameManager::*button)();
+        void (*button)(GameManager&);
         const char* event;
         const char* urlStart;
     };
     const Case cases[] = {
-        {&GameManager::clickOnLikeButton, "Like Button Pressed from Rate Dialogue_gameplay", "https://"},
-        {&GameManager::clickOnDontLikeButton, "Don't Like Button Pressed from Rate Dialogue_gameplay", "mailto:"},
+        {[](GameManager& g) { g.clickOnLikeButton(); }, "Like Button Pressed from Rate Dialogue_gameplay", "https://"},
+        {[](GameManager& g) { g.clickOnDontLikeButton(); }, "Don't Like Button Pressed from Rate Dialogue_gameplay",
+         "mailto:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
@@ -312,7 +313,7 @@ TEST_F(LevelFlow, AnsweringTheRateDialogueEndsThePrompts) {
         play(4, 2);
         gm->levelCompleted();
         ASSERT_TRUE(shown(gm->rateDialogue));
-        (gm->*c.button)();
+        c.button(*gm);
         EXPECT_EQ(eng::Settings::getInt("callRateDialogue", 0), 1);
         ASSERT_EQ(AdsUtility::openedUrls.size(), 1u);
         EXPECT_EQ(AdsUtility::openedUrls[0].rfind(c.urlStart, 0), 0u);
