@@ -98,14 +98,18 @@ void buildFirstKitchen(Object* layout, GameManager* gm, PlateManager* plates, Ve
                                            });
         plate->hotdog = pictureAt("HotDog", plate->gameObject(), "bun_top", at + Vec3{0, -30, 0}, {150, 50}, false, false);
         plate->defaultPlate = plate->gameObject()->getComponent<eng::Image>();
-        plate->plateImage = "plate";
+        // Its own picture, so the hot-dog plates read apart from the burger plates.
+        plate->plateImage = "hotdog_plate";
+        plate->defaultPlate->sprite = plate->plateImage;
         lockOf(plate, at);
         plates->fishPlates.push_back(plate);
     }
 
     // The sausage-bun store, beside the patty-bun store.
     BunManager* buns = bunManagerOf(gm, counter);
-    bunStore<SausagesBun>(counter, buns, "SausageBuns", "SausagesBunStore", {1790, 780, 0}, ItemNames::SausageBun);
+    auto* sausageBuns = bunStore<SausagesBun>(counter, buns, "SausageBuns", "SausagesBunStore", {1790, 780, 0},
+                                              ItemNames::SausageBun);
+    sausageBuns->gameObject()->getComponent<eng::Image>()->sprite = "sausage_bun_store";
 }
 
 void buildBreakfastKitchen(Object* layout, PlateManager* plates, VegitableManager* vegis, SauceManager* sauces) {
