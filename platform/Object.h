@@ -63,6 +63,7 @@ private:
     bool started_ = false;
     bool enableDelivered_ = false;
     bool destroyed_ = false;
+    bool queued_ = false;      // scratch mark for ordering passes
     int priority_ = 0;
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };

@@ -18,7 +18,7 @@ class Component;
 
 enum class WaitKind { None, Scaled, Unscaled, NextFrame, Until };
 
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
     std::coroutine_handle<> handle;
     Component* owner = nullptr;
     std::shared_ptr<struct Life> ownerLife;

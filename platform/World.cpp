@@ -120,14 +120,14 @@ void World::endBuild() {
     if (--buildDepth_ > 0) return;
     auto list = std::move(pendingAwake_);
     pendingAwake_.clear();
-    std::vector<Component*> comps;
-    for (auto& r : list) if (r) comps.push_back(r.get());
+    for (auto& r : list) if (r) r->queued_ = true;
     // Hierarchy order, then priority.
     std::vector<Component*> ordered;
     forEachObject([&](Object* o) {
         for (auto& c : o->components_)
-            if (std::find(comps.begin(), comps.end(), c.get()) != comps.end()) ordered.push_back(c.get());
+            if (c->queued_) { c->queued_ = false; ordered.push_back(c.get()); }
     }, true);
+    for (auto& r : list) if (r) r->queued_ = false;
     std::stable_sort(ordered.begin(), ordered.end(), [](Component* a, Component* b) { return a->priority_ < b->priority_; });
     std::vector<Ref<Component>> refs(ordered.begin(), ordered.end());
     for (auto& r : refs) {
@@ -479,8 +479,9 @@ void World::startPass() {
         ordered.reserve(ready.size());
         std::vector<Component*> all;
         for (auto* r : roots()) for (auto& ch : r->children_) collectActive(ch.get(), all);
-        for (auto* c : all) if (std::find(ready.begin(), ready.end(), c) != ready.end()) ordered.push_back(c);
-        for (auto* c : ready) if (std::find(ordered.begin(), ordered.end(), c) == ordered.end()) ordered.push_back(c);
+        for (auto* c : ready) c->queued_ = true;
+        for (auto* c : all) if (c->queued_) { c->queued_ = false; ordered.push_back(c); }
+        for (auto* c : ready) if (c->queued_) { c->queued_ = false; ordered.push_back(c); }
         ready.swap(ordered);
         if (anyPriority) std::stable_sort(ready.begin(), ready.end(), [](Component* a, Component* b) { return a->priority_ < b->priority_; });
     }
@@ -616,7 +617,7 @@ void World::registerRoutine(const std::shared_ptr<RoutineState>& st) {
 }
 
 void World::addWaiter(RoutineState* st) {
-    for (auto& r : allRoutines_) if (r.get() == st) { newWaiters_.push_back(r); return; }
+    if (auto self = st->weak_from_this().lock()) newWaiters_.push_back(std::move(self));
 }
 
 void World::routineStep() {
