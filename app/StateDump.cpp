@@ -31,11 +31,11 @@ std::string stateJson(const eng::desktop::App& a) {
         // What the window shows where, so a test can look for it in a screenshot.
         if (auto* img = o->getComponent<eng::Image>(); img && img->enabled && !img->sprite.empty() && img->color.a > 0.5f) {
             const eng::Rect r = o->worldRect();
-            const std::string spec = app::emojiFor(img->sprite.name);
+            const std::string picture = app::emojiFor(img->sprite.name);
             const char* look = !eng::SpriteRegistry::instance().fileOf(img->sprite.name).empty() ? "file"
-                               : spec.empty()                                                  ? "tile"
-                               : spec[0] == '#' || spec.rfind("o#", 0) == 0                    ? "flat"
-                                                                                               : "emoji";
+                               : picture.empty()                                                ? "tile"
+                               : picture[0] == '#' || picture.rfind("o#", 0) == 0               ? "flat"
+                                                                                                : "emoji";
             pictures.push_back({{"name", o->name}, {"sprite", img->sprite.name}, {"look", look},
                                 {"rect", {r.x, r.y, r.w, r.h}}});
         }

@@ -118,8 +118,8 @@ def record(level, job, customers, task, patience_s, unlock, side):
 
 def level_jobs(level, rnd):
     if level == 1:
-        return [record(1, j, spec["customers"], spec["task"], spec["patience"], [], 0)
-                for j, spec in enumerate(LEVEL_ONE)]
+        return [record(1, j, job["customers"], job["task"], job["patience"], [], 0)
+                for j, job in enumerate(LEVEL_ONE)]
     pool, new = dishes_for(level)
     jobs = []
     for job in range(3):

@@ -40,13 +40,13 @@ SDL_Color shapeColor(const std::string& name) {
 }
 
 // "#rrggbb", "#rrggbbaa", or either with a leading "o" for an ellipse.
-bool parseFlat(const std::string& spec, Color& out) {
-    const size_t at = spec.rfind("o#", 0) == 0 ? 2 : spec.rfind('#', 0) == 0 ? 1 : 0;
-    const size_t digits = spec.size() - at;
+bool parseFlat(const std::string& picture, Color& out) {
+    const size_t at = picture.rfind("o#", 0) == 0 ? 2 : picture.rfind('#', 0) == 0 ? 1 : 0;
+    const size_t digits = picture.size() - at;
     if (at == 0 || (digits != 6 && digits != 8)) return false;
     unsigned long v = 0;
-    for (size_t i = at; i < spec.size(); ++i) {
-        const char c = spec[i];
+    for (size_t i = at; i < picture.size(); ++i) {
+        const char c = picture[i];
         const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
         if (d < 0) return false;
         v = v * 16 + static_cast<unsigned long>(d);
