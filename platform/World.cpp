@@ -496,8 +496,9 @@ void World::startPass() {
 }
 
 void World::updatePass() {
-    std::vector<Component*> list;
-    list.reserve(1024);
+    // The list keeps its storage from frame to frame; a nested frame gets its own.
+    std::vector<Component*> list = std::move(updateScratch_);
+    list.clear();
     for (auto* r : roots()) for (size_t i = 0; i < r->children_.size(); ++i) collectActive(r->children_[i].get(), list);
     bool anyPriority = false;
     for (auto* c : list) if (c->priority_ != 0) { anyPriority = true; break; }
@@ -511,6 +512,8 @@ void World::updatePass() {
             log::error("update of ", c->owner_->name, " threw: ", e.what());
         }
     }
+    list.clear();
+    updateScratch_ = std::move(list);
 }
 
 // ---------------------------------------------------------------- input
@@ -564,20 +567,20 @@ void World::inputStep() {
 
 // ---------------------------------------------------------------- life cycle
 
-void World::appBackground() {
+std::vector<Ref<Component>> World::activeComponents() const {
     std::vector<Component*> all;
     for (auto* r : roots()) for (auto& ch : r->children_) collectActive(ch.get(), all);
-    std::vector<Ref<Component>> refs(all.begin(), all.end());
-    for (auto& r : refs) if (Component* c = r.get()) runHook(c, "onApplicationPause", [&] { c->onApplicationPause(true); });
+    return std::vector<Ref<Component>>(all.begin(), all.end());
+}
+
+void World::appBackground() {
+    for (auto& r : activeComponents()) if (Component* c = r.get()) runHook(c, "onApplicationPause", [&] { c->onApplicationPause(true); });
     notifyAppState(true);
     commitNow();
 }
 
 void World::appForeground() {
-    std::vector<Component*> all;
-    for (auto* r : roots()) for (auto& ch : r->children_) collectActive(ch.get(), all);
-    std::vector<Ref<Component>> refs(all.begin(), all.end());
-    for (auto& r : refs) if (Component* c = r.get()) runHook(c, "onApplicationPause", [&] { c->onApplicationPause(false); });
+    for (auto& r : activeComponents()) if (Component* c = r.get()) runHook(c, "onApplicationPause", [&] { c->onApplicationPause(false); });
     notifyAppState(false);
     zeroNextDelta_ = true;
 }
@@ -598,10 +601,7 @@ void World::notifyAppState(bool background) {
 }
 
 void World::appQuit() {
-    std::vector<Component*> all;
-    for (auto* r : roots()) for (auto& ch : r->children_) collectActive(ch.get(), all);
-    std::vector<Ref<Component>> refs(all.begin(), all.end());
-    for (auto& r : refs) if (Component* c = r.get()) runHook(c, "onApplicationQuit", [&] { c->onApplicationQuit(); });
+    for (auto& r : activeComponents()) if (Component* c = r.get()) runHook(c, "onApplicationQuit", [&] { c->onApplicationQuit(); });
     commitNow();
 }
 
@@ -625,7 +625,9 @@ void World::routineStep() {
     newWaiters_.clear();
     auto cur = std::move(waiting_);
     waiting_.clear();
-    std::vector<std::shared_ptr<RoutineState>> keep;
+    // The two lists trade storage from frame to frame instead of reallocating.
+    auto keep = std::move(routineScratch_);
+    keep.clear();
     const double now = time_.time, real = time_.realtime;
     const bool advancing = time_.deltaTime > 0;
     for (auto& st : cur) {
@@ -656,6 +658,8 @@ void World::routineStep() {
     allRoutines_.erase(std::remove_if(allRoutines_.begin(), allRoutines_.end(),
                                       [](const std::shared_ptr<RoutineState>& s) { return s->finished() && !s->handle; }),
                        allRoutines_.end());
+    cur.clear();
+    routineScratch_ = std::move(cur);
 }
 
 // ---------------------------------------------------------------- delayed calls
@@ -679,14 +683,14 @@ void World::cancelInvokes(const Component* owner) {
 void World::invokeStep() {
     if (invokes_.empty()) return;
     const bool advancing = time_.deltaTime > 0;
-    std::vector<std::shared_ptr<Invoke>> keep;
     dueInvokes_.clear();
-    for (auto& i : invokes_) {
-        if (i->cancelled || !i->owner) continue;
-        if (advancing && i->frame < time_.frameCount && time_.time >= i->due - 1e-9) dueInvokes_.push_back(i);
-        else keep.push_back(i);
-    }
-    invokes_ = std::move(keep);
+    std::erase_if(invokes_, [&](const std::shared_ptr<Invoke>& i) {
+        if (i->cancelled || !i->owner) return true;
+        const bool isDue = advancing && i->frame < time_.frameCount && time_.time >= i->due - 1e-9;
+        if (!isDue) return false;
+        dueInvokes_.push_back(i);
+        return true;
+    });
     std::stable_sort(dueInvokes_.begin(), dueInvokes_.end(),
                      [](const std::shared_ptr<Invoke>& a, const std::shared_ptr<Invoke>& b) { return a->due < b->due; });
     auto due = dueInvokes_;

@@ -4,6 +4,7 @@
 // Frame order: clock; main-thread queue; start pass; input; updates; tweens;
 // routines; delayed calls; freeing of destroyed objects; scene swap; settings
 // commit; drawing (see docs/architecture.md for the reasons).
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -153,7 +154,8 @@ public:
     bool inTweenStep() const { return inTweenStep_; }
 
 private:
-    std::vector<Object*> roots() const { return {persistentRoot_.get(), sceneRoot_.get()}; }
+    std::array<Object*, 2> roots() const { return {persistentRoot_.get(), sceneRoot_.get()}; }
+    std::vector<Ref<Component>> activeComponents() const;
     void startPass();
     void inputStep();
     void updatePass();
@@ -199,7 +201,7 @@ private:
     std::vector<std::function<void()>> queue_;
 
     // routines
-    std::vector<std::shared_ptr<RoutineState>> waiting_, newWaiters_;
+    std::vector<std::shared_ptr<RoutineState>> waiting_, newWaiters_, routineScratch_;
     std::vector<std::shared_ptr<RoutineState>> allRoutines_;
     // delayed calls
     struct Invoke {
@@ -211,6 +213,7 @@ private:
     // tweens
     std::vector<std::shared_ptr<TweenState>> tweens_, newTweens_;
     bool inTweenStep_ = false;
+    std::vector<Component*> updateScratch_;  // reused by every update pass
 };
 
 World& world();
