@@ -47,11 +47,12 @@ std::optional<std::string> loadText(const std::string& name) {
         log::warn("resources: refused unsafe name \"", name, "\"");
         return std::nullopt;
     }
-    const std::string base = dir() + "/" + name;
+    const std::string root = dir();
+    const std::string base = root + "/" + name;
     for (const char* ext : {".json", ".txt", ""}) {
         if (auto text = files::readText(base + ext)) return text;
     }
-    log::warn("resources: missing \"", name, "\" in ", dir());
+    log::warn("resources: missing \"", name, "\" in ", root);
     return std::nullopt;
 }
 
