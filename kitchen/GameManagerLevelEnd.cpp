@@ -14,6 +14,7 @@
 #include "kitchen/GameComplete.h"
 #include "kitchen/GameManager.h"
 #include "kitchen/PowerUp.h"
+#include "kitchen/Shown.h"
 #include "kitchen/Tutorial.h"
 #include "kitchen/UiMAnager.h"
 #include "platform/Log.h"
@@ -45,13 +46,8 @@ const OfferRow& offerOf(int32_t warningNumber) {
 constexpr const char* kCallRateDialogue = "callRateDialogue";
 constexpr int32_t kRatePromptAt = 5;
 
-void setShown(eng::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void setParentShown(eng::Object* o, bool on) {
-    if (o && o->parent() && o->parent() != eng::world().sceneRoot()) o->parent()->setActive(on);
-}
+using shown::setParentShown;
+using shown::setShown;
 
 void buttonSound() {
     if (SoundManager::_instance) SoundManager::_instance->buttonSound(1);

@@ -4,6 +4,7 @@
 #include "foundation/SoundManager.h"
 #include "kitchen/Combo.h"
 #include "kitchen/GameManager.h"
+#include "kitchen/Shown.h"
 #include "kitchen/TargetedScript.h"
 #include "kitchen/TimerOrCustomer.h"
 #include "platform/Log.h"
@@ -13,13 +14,8 @@
 
 namespace {
 
-void setShown(eng::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void setParentShown(eng::Object* o, bool on) {
-    if (o && o->parent() && o->parent() != eng::world().sceneRoot()) o->parent()->setActive(on);
-}
+using shown::setParentShown;
+using shown::setShown;
 
 void buttonAndPopUp() {
     if (!SoundManager::_instance) return;
