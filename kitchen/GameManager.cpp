@@ -55,6 +55,10 @@ void pulse(eng::Object* icon) {
     if (auto* anim = icon->getComponent<eng::Animation>()) anim->play();
 }
 
+// No more customers come once the clock ran out or the level is decided (a
+// failed side target decides it at once).
+bool sendingStopped(const GameManager& gm) { return gm.isTimeOut || gm.isGameCompleted; }
+
 } // namespace
 
 std::unique_ptr<eng::Component> GameManager::cloneComponent() const {
@@ -240,7 +244,7 @@ eng::Routine GameManager::startSendingCustomer() {
 }
 
 void GameManager::sendNextCustomer() {
-    if (isTimeOut || sideTargetStatus || isGameCompleted) return;
+    if (sendingStopped(*this)) return;
     customersInOut += 1;
     commonThingsOnCustomerSend();
 }
@@ -248,7 +252,7 @@ void GameManager::sendNextCustomer() {
 void GameManager::customerReachedExit() {
     // Every leaver's attempt may have been taken back while nobody was free;
     // with the kitchen empty nobody would depart again, so send one now.
-    if (isGameCompleted || isTimeOut || sideTargetStatus) return;
+    if (sendingStopped(*this)) return;
     if (!customerManager || customerManager->anySpotOccupied()) return;
     if (!orderListsRemain()) return;
     commonThingsOnCustomerSend();
