@@ -81,10 +81,6 @@ void CustomerManager::clickedOnItem(OrderServingScript* item) {
                     if (patty->topBun) patty->topBun->setActive(false);
                     if (patty->baseBun) patty->baseBun->setActive(false);
                 }
-                if (auto* fish = dynamic_cast<FishPlate*>(item)) {
-                    if (fish->hotdog) fish->hotdog->setActive(false);
-                    if (fish->hotdogBase) fish->hotdogBase->setActive(false);
-                }
                 if (auto* hotDog = dynamic_cast<FishPlate*>(item)) hotDog->hideHotDog();
                 item->isSentToCustomer = true;
                 c->orderID[slot] = kServedSlot;
