@@ -74,7 +74,6 @@ public:
 
     void placeBun(eng::Object* buns);
     eng::Routine servePlateAuto();
-    void serveReadyItems() { serveAutoITem(); }
 
     // On its way to a customer or to the bin: takes no tap, no item, no offer.
     bool isInFlight() const { return isSentToCustomer || isFlyingToBin; }
