@@ -28,6 +28,8 @@ Vec2 toSquareEdge(Vec2 c, Vec2 d) {
     return {c.x + d.x * t, c.y + d.y * t};
 }
 
+const std::vector<Vec2> kUnitQuad{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
 } // namespace
 
 Vec2 Placement::toScreen(Vec2 uv) const {
@@ -57,7 +59,7 @@ std::vector<Vec2> fillPolygon(int method, float amount) {
     };
     if (m == FillMethod::Radial90) { centre = {0, 1}; sweep = 90 * f; }
     if (m == FillMethod::Radial180) { centre = {0.5f, 1}; sweep = 180 * f; }
-    if (m == FillMethod::Radial360 && f >= 1) return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    if (m == FillMethod::Radial360 && f >= 1) return kUnitQuad;
     // Angles at which the ray meets a corner, so corners are never cut.
     auto angleOf = [&](Vec2 d) -> float {
         float a = 0;
@@ -125,14 +127,14 @@ Placement Painter::placementOf(const Object& o, Rect r) const {
 void Painter::drawPolygon(SDL_Texture* tex, const Placement& at, const std::vector<Vec2>& poly, Color c) {
     if (poly.size() < 3) return;
     const SDL_Color col = toSdl(c);
-    std::vector<SDL_Vertex> v;
-    v.reserve(poly.size());
+    auto& v = vertices_;
+    v.clear();
     for (auto uv : poly) {
         const Vec2 p = at.toScreen(uv);
         v.push_back({{p.x, p.y}, col, {uv.x, uv.y}});
     }
-    std::vector<int> idx;
-    idx.reserve((poly.size() - 2) * 3);
+    auto& idx = indices_;
+    idx.clear();
     for (size_t i = 1; i + 1 < poly.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
     SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     ++drawn_;
@@ -148,10 +150,9 @@ void Painter::drawImage(const Object& o, const Image& img) {
         const float w = pic.w * k, h = pic.h * k;
         r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
     }
-    const auto poly = img.filled ? fillPolygon(static_cast<int>(img.fillMethod), img.fillAmount)
-                                 : std::vector<Vec2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const Color c{img.color.r * pic.color.r, img.color.g * pic.color.g, img.color.b * pic.color.b, img.color.a * pic.color.a};
-    drawPolygon(pic.texture, placementOf(o, r), poly, c);
+    if (img.filled) drawPolygon(pic.texture, placementOf(o, r), fillPolygon(static_cast<int>(img.fillMethod), img.fillAmount), c);
+    else drawPolygon(pic.texture, placementOf(o, r), kUnitQuad, c);
 }
 
 void Painter::drawText(const Object& o, const Text& t) {
@@ -171,14 +172,13 @@ void Painter::drawText(const Object& o, const Text& t) {
     if (!pic || !pic->fill) return;
     const float w = pic->w / k, h = pic->h / k;
     const Rect box{r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
-    const std::vector<Vec2> quad{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     if (pic->outline && t.outlineColor.a > 0) {
         const float o2 = pic->outlinePx / k;
         Color oc = t.outlineColor;
         oc.a *= t.color.a;
-        drawPolygon(pic->outline, placementOf(o, {box.x - o2, box.y - o2, box.w + 2 * o2, box.h + 2 * o2}), quad, oc);
+        drawPolygon(pic->outline, placementOf(o, {box.x - o2, box.y - o2, box.w + 2 * o2, box.h + 2 * o2}), kUnitQuad, oc);
     }
-    drawPolygon(pic->fill, placementOf(o, box), quad, t.color);
+    drawPolygon(pic->fill, placementOf(o, box), kUnitQuad, t.color);
 }
 
 } // namespace eng::desktop

@@ -7,6 +7,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace eng {
 class Object;
@@ -58,6 +59,9 @@ private:
     Color background_{0.16f, 0.13f, 0.12f, 1};
     int drawn_ = 0;
     unsigned long long frame_ = 0;
+    // Reused by every draw so a frame allocates nothing for its geometry.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
 };
 
 } // namespace eng::desktop
