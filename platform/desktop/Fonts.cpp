@@ -6,17 +6,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace eng::desktop {
 namespace {
-
-bool fileExists(const std::string& p) {
-    struct stat st {};
-    return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 // fc-match always answers with some font; the family must match what we asked for.
 std::string fcMatch(const std::string& pattern) {
@@ -35,7 +30,7 @@ std::string fcMatch(const std::string& pattern) {
     while (start <= families.size()) {
         size_t comma = families.find(',', start);
         if (comma == std::string::npos) comma = families.size();
-        if (families.compare(start, comma - start, want) == 0) return fileExists(file) ? file : std::string();
+        if (families.compare(start, comma - start, want) == 0) return files::isFile(file) ? file : std::string();
         start = comma + 1;
     }
     return {};
@@ -72,11 +67,11 @@ bool breaksAnywhere(uint32_t cp) {
 
 std::string findFont(const std::string& envKey, const std::string& pattern, const std::string& fallback) {
     if (const char* env = std::getenv(("KR_FONT_" + envKey).c_str()); env && *env) {
-        if (fileExists(env)) return env;
+        if (files::isFile(env)) return env;
         log::warn("font ", env, " from KR_FONT_", envKey, " is missing");
     }
     std::string f = fcMatch(pattern);
-    if (f.empty() && fileExists(fallback)) f = fallback;
+    if (f.empty() && files::isFile(fallback)) f = fallback;
     if (f.empty()) log::warn("no font for '", pattern, "'");
     return f;
 }
@@ -133,9 +128,10 @@ int TextPainter::runWidth(const Run& r) {
     return w;
 }
 
+// Lines are spaced by the first font's skip, whatever the other fonts in a line.
 int TextPainter::lineHeight(int px) {
-    int h = 0;
-    for (size_t k = 0; k < files_.size() && k < 1; ++k) if (TTF_Font* f = font(k, px)) h = std::max(h, TTF_FontLineSkip(f));
+    TTF_Font* f = font(0, px);
+    const int h = f ? TTF_FontLineSkip(f) : 0;
     return h > 0 ? h : px;
 }
 
@@ -238,9 +234,20 @@ SDL_Surface* TextPainter::renderSurface(const std::string& text, int px, int wra
     return out;
 }
 
+// Built in one reused buffer: the painter asks for every text on screen every frame.
+const std::string& TextPainter::cacheKey(std::initializer_list<int> numbers, const std::string& text) {
+    key_.clear();
+    for (int n : numbers) {
+        key_ += std::to_string(n);
+        key_ += '|';
+    }
+    key_ += text;
+    return key_;
+}
+
 const TextPicture* TextPainter::picture(const std::string& text, int px, int wrapPx, bool outline) {
     if (text.empty() || files_.empty() || px <= 0) return nullptr;
-    const std::string key = std::to_string(px) + '|' + std::to_string(wrapPx) + '|' + (outline ? '1' : '0') + '|' + text;
+    const std::string& key = cacheKey({px, wrapPx, outline ? 1 : 0}, text);
     auto it = cache_.find(key);
     if (it != cache_.end()) { it->second.used = frame_; return &it->second.pic; }
     Entry e;
@@ -266,8 +273,7 @@ const TextPicture* TextPainter::picture(const std::string& text, int px, int wra
 int TextPainter::bestFitSize(const std::string& text, int minPx, int maxPx, int wPx, int hPx) {
     if (minPx < 1) minPx = 1;
     if (maxPx < minPx) maxPx = minPx;
-    const std::string key = std::to_string(minPx) + '|' + std::to_string(maxPx) + '|' + std::to_string(wPx) + '|' +
-                            std::to_string(hPx) + '|' + text;
+    const std::string& key = cacheKey({minPx, maxPx, wPx, hPx}, text);
     if (auto it = fitCache_.find(key); it != fitCache_.end()) return it->second;
     auto fits = [&](int px) {
         auto lines = layout(text, px, wPx);

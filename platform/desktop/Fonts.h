@@ -2,6 +2,7 @@
 // Font files and text pictures. Text is laid out over a chain of fonts (Latin,
 // Cyrillic and Greek first, then CJK, then Thai) so every language shows; each
 // run of characters goes to the first font that has them.
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +53,8 @@ private:
     std::vector<Line> layout(const std::string& text, int pixelSize, int wrapPx);
     int runWidth(const Run& r);
     int lineHeight(int pixelSize);
+    // "n1|n2|...|text" in key_, valid until the next call.
+    const std::string& cacheKey(std::initializer_list<int> numbers, const std::string& text);
 
     SDL_Renderer* renderer_ = nullptr;
     std::vector<std::string> files_;
@@ -59,6 +62,7 @@ private:
     std::map<std::string, Entry> cache_;
     std::map<std::string, int> fitCache_;
     unsigned long long frame_ = 0;
+    std::string key_;
 };
 
 } // namespace eng::desktop
