@@ -20,6 +20,7 @@ std::optional<std::string> readText(const std::string& path);
 // leaves the old file whole and returns false.
 bool writeTextAtomic(const std::string& path, const std::string& text);
 bool exists(const std::string& path);
+bool isFile(const std::string& path);   // exists and is a regular file
 bool makeDirs(const std::string& path);
 // Moves a damaged file aside (path + ".corrupt-<stamp>") and returns the new name.
 std::string moveAside(const std::string& path);

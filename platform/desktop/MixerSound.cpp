@@ -4,18 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <sys/stat.h>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace eng::desktop {
 namespace {
-
-bool fileExists(const std::string& p) {
-    struct stat st {};
-    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 int mixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 
@@ -51,7 +45,7 @@ std::string MixerSound::fileFor(const std::string& clip) const {
     if (!files::isSafeName(clip)) return {};
     for (const char* ext : {".wav", ".ogg"}) {
         const std::string f = dir_ + "/" + clip + ext;
-        if (fileExists(f)) return f;
+        if (files::isFile(f)) return f;
     }
     return {};
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sys/stat.h>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -16,11 +15,6 @@
 
 namespace eng::desktop {
 namespace {
-
-bool fileExists(const std::string& p) {
-    struct stat st {};
-    return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 // The emoji font holds one bitmap strike; other sizes fail to open.
 constexpr int kEmojiStrike = 109;
@@ -86,7 +80,7 @@ Picture PictureBook::load(const std::string& sprite) {
     std::string file = SpriteRegistry::instance().fileOf(sprite);
     if (file.empty() && files::isSafeName(sprite)) {
         const std::string guess = resources::dir() + "/sprites/" + sprite + ".png";
-        if (fileExists(guess)) file = guess;
+        if (files::isFile(guess)) file = guess;
     }
     if (!file.empty()) {
         if (SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str())) {
