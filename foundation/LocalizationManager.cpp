@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "services/Consent.h"
+#include "services/CustomAnalytics.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void LocalizationManager::waitForLoadingData() {
     findMenu();
     showPanel(0, true);
     showPanel(1, true);
-    if (eng::Settings::getInt("ConsentValue", 0) != 2 && Consent::firstRunOnly) showPanel(2, true);
+    if (eng::Settings::getInt(CustomAnalytics::consentKey, 0) != 2 && Consent::firstRunOnly) showPanel(2, true);
     showPanel(3, false);
     auto texts = localText;
     for (auto& t : texts)

@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 #include "platform/World.h"
 #include "services/AdsManagerWrapper.h"
+#include "services/CustomAnalytics.h"
 
 using eng::ads::AdFormat;
 using Style = AdSlotKind::Style;
@@ -25,7 +26,7 @@ const AdSlotKind AdSlotKind::banner{"", " Loading with ID Number", " Loaded with
 
 // ---------------------------------------------------------------- AdSlot
 
-bool AdSlot::personalizedNow() { return eng::Settings::getInt("ConsentValue", 0) == 2; }
+bool AdSlot::personalizedNow() { return eng::Settings::getInt(CustomAnalytics::consentKey, 0) == 2; }
 
 eng::ads::AdRequest AdSlot::currentRequest() { return eng::ads::AdRequest{personalizedNow()}; }
 

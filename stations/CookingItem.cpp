@@ -32,7 +32,7 @@ Image* imageOf(Object* o) { return o ? o->getComponent<Image>() : nullptr; }
 Image* firstChildImage(Object* o) { return o && o->childCount() > 0 ? o->child(0)->getComponent<Image>() : nullptr; }
 
 bool tierBought(const std::string& key, const char* tier) {
-    return eng::Settings::getInt(key + tier, 0) == 1;
+    return eng::Settings::getInt(GameConstants::key(key, tier), 0) == 1;
 }
 
 // Copies a tier set over the current pictures, element by element; a short set
