@@ -28,8 +28,8 @@ void tutorialOff() {
     if (auto* t = Tutorial::instance.get()) t->offTutorial();
 }
 
-Image* imageOf(Object* o) { return o ? o->getComponent<Image>() : nullptr; }
-Image* firstChildImage(Object* o) { return o && o->childCount() > 0 ? o->child(0)->getComponent<Image>() : nullptr; }
+using stationPictures::firstChildImage;
+using stationPictures::imageOf;
 
 bool tierBought(const std::string& key, const char* tier) {
     return eng::Settings::getInt(GameConstants::key(key, tier), 0) == 1;

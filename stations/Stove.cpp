@@ -18,8 +18,8 @@ using eng::Object;
 
 namespace {
 
-Image* imageOf(Object* o) { return o ? o->getComponent<Image>() : nullptr; }
-Image* firstChildImage(Object* o) { return o && o->childCount() > 0 ? o->child(0)->getComponent<Image>() : nullptr; }
+using stationPictures::firstChildImage;
+using stationPictures::imageOf;
 
 const eng::Sprite* spriteAt(const std::vector<eng::Sprite>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<size_t>(i)] : nullptr;

@@ -17,6 +17,14 @@
 class StoveManager;
 class CookingItem;
 
+// The picture of a stove item and of its first child (the cooked layer), or null.
+namespace stationPictures {
+inline eng::Image* imageOf(eng::Object* o) { return o ? o->getComponent<eng::Image>() : nullptr; }
+inline eng::Image* firstChildImage(eng::Object* o) {
+    return o && o->childCount() > 0 ? o->child(0)->getComponent<eng::Image>() : nullptr;
+}
+} // namespace stationPictures
+
 class Stove : public eng::Behaviour<Stove> {
 public:
     eng::Ref<StoveManager> stoveManager;
