@@ -115,7 +115,7 @@ void buildKitchenHud(KitchenBuild& kitchen) {
                [gmRef] { if (gmRef) gmRef->clickOnBuyButtonOfWarningDialogue(); });
         captionButton(warning, "NoButton", {170, 190, 0}, {280, 100}, "button_red", "No",
                [gmRef] { if (gmRef) gmRef->clickOnNoButtonOdWarningDialogue(); });
-        node("Gem", warning, {150, 80, 0}, {60, 60})->addComponent<eng::Image>()->sprite = "gem";
+        picture(node("Gem", warning, {150, 80, 0}, {60, 60}), "gem", true);
     }
 
     Object* rateBack = dimBackdrop("RateBackdrop", dialogues);
