@@ -254,6 +254,8 @@ public:
     static bool isBonusLevel();
     // Order lists are left to send (a bonus level always has).
     bool orderListsRemain() const;
+    // The level is decided (won, lost or on its continue offer): no report changes it any more.
+    bool isLevelDecided() const { return isGameCompleted || isSucceeded; }
 
 private:
     eng::Routine endCheckAfter(float seconds);

@@ -99,7 +99,7 @@ void GameManager::resetBoosts() {
 
 void GameManager::bunusLevelOver() {
     // A level ends once: after a decision (a failed side target) no bonus face follows.
-    if (isGameCompleted || isSucceeded) return;
+    if (isLevelDecided()) return;
     isGameCompleted = true;
     if (gameComplete) gameComplete->levelOver();
 }

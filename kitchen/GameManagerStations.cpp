@@ -27,7 +27,7 @@ void GameManager::placeMeatInPLate(CookingItem* item) {
 void GameManager::setSideTargetStatus(int32_t sideTargetNumber) {
     // Once the level is decided no report changes anything; so an unrelated
     // report cannot clear a failure that is on its way either.
-    if (isGameCompleted || isSucceeded) return;
+    if (isLevelDecided()) return;
     if (sideTarget <= 0 || sideTargetNumber != sideTarget) {
         sideTargetStatus = false;
         return;
