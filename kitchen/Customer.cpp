@@ -148,6 +148,8 @@ void Customer::loadOrders() {
         if (tutorial) gm->sendIDForTutorial(orderID[i]);
     }
     isWaiting = true;
+    // Under auto-serve, what found nobody earlier is offered to this customer.
+    checkIfIsAutoServe();
 }
 
 eng::Routine Customer::startTimerOfCustomer(uint64_t forVisit) {

@@ -230,7 +230,7 @@ void GameComplete::levelOver() {
     if (g) {
         g->isGameCompleted = true;
         if (g->uiManager) g->uiManager->stopTimer();
-        if (g->powerUps) g->powerUps->resetPowerUps();
+        g->resetBoosts();
     }
 
     addCoinsInLeaderBoard();

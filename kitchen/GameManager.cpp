@@ -12,6 +12,7 @@
 #include "foundation/ItemsEconomy.h"
 #include "foundation/SoundManager.h"
 #include "foundation/achievementManager.h"
+#include "kitchen/CupCakes.h"
 #include "kitchen/CustomerManager.h"
 #include "kitchen/GameComplete.h"
 #include "kitchen/MainMenu.h"
@@ -308,4 +309,5 @@ void GameManager::UpgradeItemsAllItems() {
     // (the glass holders refresh here once they exist)
     if (vegitableManager) vegitableManager->upgradeVegitable();
     if (sauceManager) sauceManager->upgradSauce();
+    if (cupCakes) cupCakes->DoActiveItems();
 }

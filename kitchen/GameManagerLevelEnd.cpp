@@ -118,7 +118,7 @@ void GameManager::commonThingsOnGameComplete() {
     const int32_t target = currentTask == 1 ? targetLDishes : currentTask == 2 ? targetLThumbsUp : targetLCoins;
     if (count < target) doLevelFailOrShowWarningdialogue();
     else levelCompleted();
-    if (powerUps) powerUps->resetPowerUps();
+    resetBoosts();
     isGameCompleted = true;
     if (customerManager) customerManager->resetCustomer();
 }

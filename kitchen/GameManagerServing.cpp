@@ -94,7 +94,10 @@ void GameManager::sendIDForTutorial(const std::string& id) {
 }
 
 void GameManager::resetBoosts() {
-    if (powerUps) powerUps->resetPowerUps();
+    // The armed power-ups are spent and auto-serve ends with the level.
+    if (!powerUps) return;
+    powerUps->resetPowerUps();
+    powerUps->diableAutoServe();
 }
 
 void GameManager::bunusLevelOver() {

@@ -41,7 +41,7 @@ void GameManager::setSideTargetStatus(int32_t sideTargetNumber) {
     if (customerManager) customerManager->resetCustomer();
     invoke(4.0, [this] {
         if (uiManager && uiManager->isLeaving()) return;   // the player left first
-        if (powerUps) powerUps->resetPowerUps();
+        resetBoosts();
         if (gamePlayUI) gamePlayUI->setActive(false);
         if (gameComplete) gameComplete->levelFailed();
     });

@@ -4,12 +4,20 @@
 
 #include "foundation/GameConstants.h"
 #include "foundation/SoundManager.h"
+#include "foundation/ItemsEconomy.h"
+#include "foundation/LocalizationManager.h"
 #include "kitchen/GameManager.h"
+#include "kitchen/Shown.h"
+#include "kitchen/Tutorial.h"
+#include "kitchen/UiMAnager.h"
 #include "platform/Settings.h"
 #include "platform/Tween.h"
 #include "services/CustomAnalytics.h"
 
 namespace {
+
+using shown::setParentShown;
+using shown::setShown;
 
 struct PowerUpRow {
     const std::string& armedFlag;
@@ -25,6 +33,30 @@ const PowerUpRow& rowOf(int number) {
         {GameConstants::doubleCoins, "2XCoinsPowerUpActive", &PowerUp::isDoubleCoins},
     };
     return rows[number];
+}
+
+void sound(void (SoundManager::*effect)(float)) {
+    if (SoundManager::_instance) (SoundManager::_instance.get()->*effect)(1.0f);
+}
+
+void showOf(eng::Component* c, bool on) {
+    if (c) setShown(c->gameObject(), on);
+}
+
+// Through the text's own localized-text component when it has one.
+void setLocalized(eng::Text* t, const std::string& english) {
+    if (!t) return;
+    t->text = english;
+    if (auto* lt = t->gameObject()->getComponent<LocalizedText>()) lt->updateText();
+    else t->text = LocalizationManager::translate(english);
+}
+
+void setText(eng::Text* t, const std::string& s) {
+    if (t) t->text = s;
+}
+
+void offTutorial() {
+    if (Tutorial::instance) Tutorial::instance->offTutorial();
 }
 
 } // namespace
@@ -71,4 +103,164 @@ void PowerUp::resetPowerUps() {
 
 void PowerUp::autoServePowerUpisActive() {
     if (gameManager) gameManager->autoServePowerUpisActive();
+}
+
+void PowerUp::clickOnAutoServePowerUp() {
+    if (autoServe) setShown(autoServe->Particles.get(), true);
+}
+
+void PowerUp::diableAutoServe() {
+    if (!autoServe) return;
+    autoServe->unBoostItem();
+    setShown(autoServe->Particles.get(), false);
+}
+
+// --- the auto-serve button
+
+GameManager* AutoServeCustomerBoost::gameManager() const { return powerUp ? powerUp->gameManager.get() : nullptr; }
+
+void AutoServeCustomerBoost::stopTime() {
+    // Through the HUD, which refuses once leaving has begun.
+    GameManager* gm = gameManager();
+    if (gm && gm->uiManager) gm->uiManager->freezeTime();
+}
+
+void AutoServeCustomerBoost::clickOnPowerUp() {
+    sound(&SoundManager::buttonSound);
+    setShown(dialogueInformationPart.get(), true);
+    setLocalized(buyInfoText.get(), infoTextOfBoost);
+    if (isFreeForUse) {
+        FreeBoost();
+        return;
+    }
+    sound(&SoundManager::popDownSound);
+    if (!isUnlocked) {
+        setLocalized(infoText.get(), lockedText);
+        offTutorial();
+        setParentShown(infoDialogue.get(), true);
+        setShown(infoDialogue.get(), true);
+        return;
+    }
+    // Running (or already switched this scene): nothing to buy.
+    const bool running = isActive || servingSwitched;
+    if (numberOfBoostAvailable > 0) {
+        if (!running) boostItem();
+        return;
+    }
+    if (running) return;
+    showBuyDialogue();
+}
+
+void AutoServeCustomerBoost::showBuyDialogue() {
+    const int32_t gems = ItemsEconomy::instance ? ItemsEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME() : 0;
+    if (gems < priceOfPowerUp) {
+        setText(textOfInformation.get(), std::to_string(priceOfPowerUp - gems));
+        setShown(moreCoinsRequiredObject.get(), true);
+        setShown(buyGemsButton.get(), true);
+        setShown(buyBoostButton.get(), false);
+        buyStatus = 1;
+    } else {
+        setText(textOfInformation.get(), "");
+        setText(priceText.get(), std::to_string(priceOfPowerUp));
+        showOf(priceText.get(), true);
+        setShown(moreCoinsRequiredObject.get(), false);
+        setShown(buyGemsButton.get(), false);
+        setShown(buyBoostButton.get(), true);
+        buyStatus = 0;
+    }
+    setShown(freeUseButton.get(), false);
+    setLocalized(buyInfoText.get(), infoTextOfBoost);
+    setParentShown(buyDialogue.get(), true);
+    setShown(buyDialogue.get(), true);
+    confirmOpen = true;
+    stopTime();
+}
+
+void AutoServeCustomerBoost::FreeBoost() {
+    UiMAnager::unfreezeTime();
+    priceOfPowerUp = 0;
+    isFreeForUse = false;
+    setText(textOfInformation.get(), "");
+    setText(priceText.get(), "0");
+    showOf(priceText.get(), true);
+    setShown(moreCoinsRequiredObject.get(), false);
+    setShown(buyGemsButton.get(), false);
+    setShown(buyBoostButton.get(), false);
+    setShown(freeUseButton.get(), true);
+    buyStatus = 0;
+    setShown(dialogueInformationPart.get(), true);
+    setParentShown(buyDialogue.get(), true);
+    setShown(buyDialogue.get(), true);
+    setLocalized(buyInfoText.get(), infoTextOfBoost);
+    confirmOpen = true;
+    stopTime();
+    sound(&SoundManager::powerUpActiveSound);
+    CustomAnalytics::spent_virtual_currency("gems", 0);
+}
+
+void AutoServeCustomerBoost::clickOnOkButton() {
+    // Once per opening: a second tap finds the dialogue already confirmed.
+    if (!confirmOpen) return;
+    confirmOpen = false;
+    UiMAnager::unfreezeTime();
+    offTutorial();
+    clickOnCrossButtn(buyDialogue.get());
+    if (buyStatus == 1) {
+        // The dialogue's backdrop goes too, or it would keep the kitchen's taps.
+        setParentShown(buyDialogue.get(), false);
+        setParentShown(shopDialogue.get(), true);
+        setShown(shopDialogue.get(), true);
+        CustomAnalytics::logDesignEvent("open_shop_from_boost_ui");
+        return;
+    }
+    const int32_t price = priceOfPowerUp;
+    if (ItemsEconomy::instance) ItemsEconomy::instance->SUBTRACT_TOTAL_GEMS_OF_GAME(price);
+    // Only the free offer has the price 0: the player's one free use is spent.
+    if (price == 0) eng::Settings::setInt(GameConstants::autoServeBoostFirstUse, 1);
+    if (GameManager* gm = gameManager()) gm->showGems();
+    sound(&SoundManager::powerUpActiveSound);
+    boostItem();
+    CustomAnalytics::spent_virtual_currency("gems", price);
+    setShown(HighlightBG.get(), false);
+    setParentShown(buyDialogue.get(), false);
+}
+
+void AutoServeCustomerBoost::boostItem() {
+    UiMAnager::unfreezeTime();
+    if (isActive || servingSwitched) return;
+    if (numberOfBoostAvailable > 0 && ItemsEconomy::instance)
+        ItemsEconomy::instance->SUBTRACT_TOTAL_BOOST_AUTO_SERVE_CUSTOMER(1);
+    isActive = true;
+    servingSwitched = true;
+    if (powerUp) powerUp->autoServePowerUpisActive();
+    eng::Object* button = gameObject();
+    if (button->childCount() > 0) button->child(0)->setActive(true);
+    if (button->childCount() > 1) button->child(1)->setActive(false);
+    CustomAnalytics::logDesignEvent("auto_customer_boost_purchased");
+    // Auto-serve runs to the level's end.
+    if (powerUp) powerUp->clickOnAutoServePowerUp();
+}
+
+void AutoServeCustomerBoost::unBoostItem() {
+    isActive = false;
+    eng::Settings::setInt(GameConstants::autoServeCustomers, 0);
+    setShown(Particles.get(), false);
+}
+
+void AutoServeCustomerBoost::clickOnCrossButtn(eng::Object* dialogue) {
+    sound(&SoundManager::buttonSound);
+    sound(&SoundManager::popDownSound);
+    setShown(dialogue, false);
+    setShown(dialogueInformationPart.get(), false);
+    showOf(priceText.get(), false);
+}
+
+void AutoServeCustomerBoost::clickOnCrossButtonOfDialogue(eng::Object* dialogue) {
+    UiMAnager::unfreezeTime();
+    sound(&SoundManager::buttonSound);
+    sound(&SoundManager::popDownSound);
+    // Closing without confirming leaves nothing to confirm.
+    if (dialogue == buyDialogue.get()) confirmOpen = false;
+    setShown(dialogue, false);
+    setParentShown(dialogue, false);
 }

@@ -24,12 +24,6 @@ using eng::Object;
 using eng::Vec2;
 using eng::Vec3;
 
-void captionButton(Object* parent, const std::string& name, Vec3 local, Vec2 size, const std::string& sprite,
-                   const std::string& caption, std::function<void()> onClick) {
-    Object* o = button(name, parent, local, size, sprite, std::move(onClick));
-    if (!caption.empty()) label(o, "Label", {0, 0}, size, caption, 40);
-}
-
 void putOn(Object* dialogue, Object* back) {
     if (dialogue) dialogue->setParent(back, true);
 }

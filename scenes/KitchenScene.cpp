@@ -8,7 +8,6 @@
 #include "kitchen/CustomerManager.h"
 #include "kitchen/GameComplete.h"
 #include "kitchen/GameManager.h"
-#include "kitchen/PowerUp.h"
 #include "kitchen/TargetedScript.h"
 #include "kitchen/TimerOrCustomer.h"
 #include "kitchen/Tutorial.h"
@@ -165,25 +164,6 @@ Hud buildHud(Object* parent, GameManager* gm) {
     return h;
 }
 
-PowerUp* buildPowerUps(Object* parent, GameManager* gm) {
-    Object* barObj = node("PowerUps", parent, {0, 0}, {1, 1});
-    auto* p = barObj->addComponent<PowerUp>();
-    p->gameManager = gm;
-    const char* const icons[4] = {"happy", "burn", "timer", "coin"};
-    const char* const names[4] = {"HappyCustomers", "NoBurn", "InstantCooking", "DoubleCoins"};
-    for (int i = 0; i < 4; ++i) {
-        p->positions.push_back(node("Slot " + std::to_string(i + 1), barObj, {60, 230.0f + 90.0f * i}, {1, 1}));
-        p->powerUpImages.push_back(
-            pictureNode(std::string("PowerUp ") + names[i], barObj, {60, kScreenH + 80}, {70, 70}, icons[i], false));
-    }
-    p->positionStatus.assign(p->positions.size(), false);
-    Object* autoObj = pictureNode("AutoServe", barObj, {1840, 980}, {110, 110}, "boost", false);
-    auto* autoServe = autoObj->addComponent<AutoServeCustomerBoost>();
-    autoServe->powerUp = p;
-    p->autoServe = autoServe;
-    return p;
-}
-
 } // namespace
 
 std::string kitchenSceneFor(int gpNumber) {
@@ -240,10 +220,9 @@ void buildKitchenScene(const std::string& sceneName) {
     for (int i = 0; i < kSpots; ++i)
         cm->customer.push_back(buildCustomer(i, customersObj, cm, entrance, exit, flightMid, flightEnd));
 
-    gm->powerUps = buildPowerUps(hud.group, gm);
-
     // Dialogues of the level end; filled in by the level-end screen.
     Object* dialogues = node("Dialogues", nullptr, {0, 0}, {1, 1});
+    kitchen.dialogues = dialogues;
     Object* warning = dialogue("WarningDialogue", dialogues, "");
     gm->warningDialogue = warning;
     gm->warningHeading = warning->findChild("Title")->getComponent<eng::Text>();
@@ -264,6 +243,7 @@ void buildKitchenScene(const std::string& sceneName) {
     buildCookingStations(kitchen);
     buildServing(kitchen);
     buildAddOns(kitchen);
+    buildPowerUps(kitchen);
     buildKitchenHud(kitchen);
     wireTutorial(kitchen);
 }

@@ -14,6 +14,7 @@ struct KitchenBuild {
     std::array<eng::Object*, 4> layouts{};   // the kitchen layout of each kitchen number (gplays)
     GameManager* gameManager = nullptr;
     eng::Object* hud = nullptr;               // the in-play HUD group (gamePlayUI)
+    eng::Object* dialogues = nullptr;         // the group of the in-play dialogues
 };
 
 // Logical screen: 1920 x 1080, y down, origin top-left.
@@ -24,6 +25,7 @@ void buildCookingStations(KitchenBuild& kitchen);   // scenes/KitchenStations.cp
 void buildServing(KitchenBuild& kitchen);           // scenes/KitchenServing.cpp
 void buildAddOns(KitchenBuild& kitchen);            // scenes/KitchenAddOns.cpp (after buildServing)
 void buildLevelEnd(KitchenBuild& kitchen);          // scenes/KitchenLevelEnd.cpp (after the HUD and its dialogues)
+void buildPowerUps(KitchenBuild& kitchen);          // scenes/KitchenPowerUps.cpp (before the HUD's dialogues)
 void buildKitchenHud(KitchenBuild& kitchen);        // scenes/KitchenHud.cpp (HUD buttons, dialogue backdrops)
 void wireTutorial(KitchenBuild& kitchen);           // scenes/KitchenTutorial.cpp (last: points at what the others built)
 

@@ -58,6 +58,13 @@ Object* button(const std::string& name, Object* parent, Vec3 local, Vec2 size, c
     return o;
 }
 
+Object* captionButton(Object* parent, const std::string& name, Vec3 local, Vec2 size, const std::string& sprite,
+                      const std::string& caption, std::function<void()> onClick) {
+    Object* o = button(name, parent, local, size, sprite, std::move(onClick));
+    if (!caption.empty()) label(o, "Label", {0, 0}, size, caption, 40);
+    return o;
+}
+
 Object* dialogue(const std::string& name, Object* parent, Vec3 local, Vec2 size, const std::string& title,
                  float titleY, int titleFont) {
     Object* d = pictureNode(name, parent, local, size, "panel_dialogue", false);

@@ -28,6 +28,10 @@ eng::Text* label(eng::Object* parent, const std::string& name, eng::Vec3 local, 
 eng::Object* button(const std::string& name, eng::Object* parent, eng::Vec3 local, eng::Vec2 size,
                     const std::string& sprite, std::function<void()> onClick, bool visible = true);
 
+// A button with a caption (none when empty).
+eng::Object* captionButton(eng::Object* parent, const std::string& name, eng::Vec3 local, eng::Vec2 size,
+                           const std::string& sprite, const std::string& caption, std::function<void()> onClick);
+
 // A hidden dialogue panel with its "Title" label at titleY, as wide as the panel less a margin.
 eng::Object* dialogue(const std::string& name, eng::Object* parent, eng::Vec3 local, eng::Vec2 size,
                       const std::string& title, float titleY, int titleFont);

@@ -77,6 +77,8 @@ public:
 
     // On its way to a customer or to the bin: takes no tap, no item, no offer.
     bool isInFlight() const { return isSentToCustomer || isFlyingToBin; }
+    // Auto-serve will offer the plate shortly.
+    bool isOfferPending() const { return autoServeRoutine.isRunning(); }
     // Free for a main item.
     bool isFree() const { return !isMainItemPlaced && !isLocked && !isInFlight(); }
 

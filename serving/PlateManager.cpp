@@ -255,7 +255,9 @@ void PlateManager::autoServePowerUpisActive() {
 }
 
 void PlateManager::serveReadyItems() {
-    for (Plate* p : serveReadyPlates()) p->serveAutoITem();
+    // A pass (a customer starting to wait) does not postpone an offer already pending.
+    for (Plate* p : serveReadyPlates())
+        if (!p->isOfferPending()) p->serveAutoITem();
 }
 
 void PlateManager::upgradePlates() {
