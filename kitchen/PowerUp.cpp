@@ -155,25 +155,15 @@ void AutoServeCustomerBoost::showBuyDialogue() {
     const int32_t gems = ItemsEconomy::instance ? ItemsEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME() : 0;
     if (gems < priceOfPowerUp) {
         setText(textOfInformation.get(), std::to_string(priceOfPowerUp - gems));
-        setShown(moreCoinsRequiredObject.get(), true);
-        setShown(buyGemsButton.get(), true);
-        setShown(buyBoostButton.get(), false);
+        showRows(true, buyGemsButton.get());
         buyStatus = 1;
     } else {
         setText(textOfInformation.get(), "");
         setText(priceText.get(), std::to_string(priceOfPowerUp));
-        showOf(priceText.get(), true);
-        setShown(moreCoinsRequiredObject.get(), false);
-        setShown(buyGemsButton.get(), false);
-        setShown(buyBoostButton.get(), true);
+        showRows(false, buyBoostButton.get());
         buyStatus = 0;
     }
-    setShown(freeUseButton.get(), false);
-    setLocalized(buyInfoText.get(), infoTextOfBoost);
-    setParentShown(buyDialogue.get(), true);
-    setShown(buyDialogue.get(), true);
-    confirmOpen = true;
-    stopTime();
+    openBuyDialogue();
 }
 
 void AutoServeCustomerBoost::FreeBoost() {
@@ -182,20 +172,27 @@ void AutoServeCustomerBoost::FreeBoost() {
     isFreeForUse = false;
     setText(textOfInformation.get(), "");
     setText(priceText.get(), "0");
-    showOf(priceText.get(), true);
-    setShown(moreCoinsRequiredObject.get(), false);
-    setShown(buyGemsButton.get(), false);
-    setShown(buyBoostButton.get(), false);
-    setShown(freeUseButton.get(), true);
+    showRows(false, freeUseButton.get());
     buyStatus = 0;
-    setShown(dialogueInformationPart.get(), true);
-    setParentShown(buyDialogue.get(), true);
-    setShown(buyDialogue.get(), true);
-    setLocalized(buyInfoText.get(), infoTextOfBoost);
-    confirmOpen = true;
-    stopTime();
+    openBuyDialogue();
     sound(&SoundManager::powerUpActiveSound);
     CustomAnalytics::spent_virtual_currency("gems", 0);
+}
+
+// The price row or the missing-gems row, and one of the three confirms.
+void AutoServeCustomerBoost::showRows(bool missingGems, eng::Object* confirm) {
+    showOf(priceText.get(), !missingGems);
+    setShown(moreCoinsRequiredObject.get(), missingGems);
+    for (eng::Object* b : {buyGemsButton.get(), buyBoostButton.get(), freeUseButton.get()}) setShown(b, b == confirm);
+}
+
+void AutoServeCustomerBoost::openBuyDialogue() {
+    setShown(dialogueInformationPart.get(), true);
+    setLocalized(buyInfoText.get(), infoTextOfBoost);
+    setParentShown(buyDialogue.get(), true);
+    setShown(buyDialogue.get(), true);
+    confirmOpen = true;
+    stopTime();
 }
 
 void AutoServeCustomerBoost::clickOnOkButton() {

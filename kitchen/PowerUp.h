@@ -58,6 +58,8 @@ private:
     bool servingSwitched = false;
     GameManager* gameManager() const;
     void showBuyDialogue();
+    void showRows(bool missingGems, eng::Object* confirm);
+    void openBuyDialogue();
     void stopTime();
 };
 
