@@ -20,4 +20,11 @@ public:
     void onPointerClick() override { onTap(); }
     // Empty in the base: a plain tappable item ignores taps.
     virtual void onTap() {}
+
+    // Shows the object when "UnlockItemWithName_" + its name is stored or it is
+    // open by default, else hides it; the first show plays the unlock particles
+    // and sound once per player.
+    void showByUnlockKey();
+    // An upgrade tier from a key's "2" then "1" suffix (missing keys read 0).
+    static int32_t tierOf(const std::string& key);
 };

@@ -22,12 +22,15 @@
 #include "platform/Anim.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "serving/HolderManagers.h"
 #include "serving/PlateManager.h"
 #include "serving/Sauce.h"
 #include "serving/Sweets.h"
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
+#include "stations/JugFiller.h"
 #include "stations/StoveManager.h"
+#include "stations/TapMaker.h"
 
 namespace {
 
@@ -299,8 +302,10 @@ void GameManager::showGems() {
 void GameManager::UpgradeItemsAllItems() {
     // Each kitchen's machines, then every kitchen's managers; absent ones are
     // skipped. The stations join this table as they are built.
+    upgradeMakersOfKitchen();
     // Sweets only where a kitchen serves them.
     if ((gpNumber == 1 || gpNumber == 3 || gpNumber == 4) && sweetManager) sweetManager->upgradItems();
+    if (pieMaker) pieMaker->upgradeItem();
     // Stoves unlock before the items pick their tier pictures.
     if (stoveManager) stoveManager->upgradeStoves();
     if (cookingItemManager) cookingItemManager->upgradeMeat();
@@ -310,4 +315,26 @@ void GameManager::UpgradeItemsAllItems() {
     if (vegitableManager) vegitableManager->upgradeVegitable();
     if (sauceManager) sauceManager->upgradSauce();
     if (cupCakes) cupCakes->DoActiveItems();
+}
+
+void GameManager::upgradeMakersOfKitchen() {
+    switch (gpNumber) {
+    case 1:
+    case 4:
+        if (hummuseMaker) hummuseMaker->upgradeItem();
+        else eng::log::warn("GameManager: kitchen ", gpNumber, " has no hummus maker wired");
+        if (indianDishesHolderManager) indianDishesHolderManager->upgradeItems();
+        break;
+    case 2:
+        for (auto* jug : {waflejuicer1.get(), waflejuicer2.get(), waflejuicer3.get()})
+            if (jug) jug->upgradeItem();
+        if (coffeejuicer) coffeejuicer->upgradeItem();
+        if (cakeMaker) cakeMaker->upgradeItem();
+        break;
+    case 3:
+        if (indianDishesHolderManager) indianDishesHolderManager->upgradeItems();
+        break;
+    default:
+        break;
+    }
 }

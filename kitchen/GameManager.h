@@ -159,6 +159,8 @@ public:
     // --- set-up and sending
     void playGame();
     void UpgradeItemsAllItems();
+    // The makers and jugs that only their own kitchen number refreshes, before the sweets.
+    void upgradeMakersOfKitchen();
     eng::Routine startTutorial();
     eng::Routine startSendingCustomer();
     void commonThingsOnCustomerSend();

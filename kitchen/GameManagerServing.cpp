@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "serving/Bun.h"
+#include "serving/HolderManagers.h"
 #include "serving/OrderServingScript.h"
 #include "serving/PlateManager.h"
 #include "services/AdsManagerWrapper.h"
@@ -24,6 +25,7 @@
 #include "serving/Sweets.h"
 #include "serving/Vegitables.h"
 #include "stations/StoveManager.h"
+#include "stations/TapMaker.h"
 
 namespace {
 
@@ -167,6 +169,8 @@ void GameManager::activePowerUp(int32_t number) {
         break;
     case 2:
         if (stoveManager) stoveManager->activeInstantCooking();
+        if (pieMaker) pieMaker->activeInstantCooking();
+        if (indianDishesHolderManager) indianDishesHolderManager->activeInstantCooking();
         if (sauceManager) sauceManager->instantCookPowerUp();
         if (vegitableManager) vegitableManager->activeInstantCooking();
         break;

@@ -175,6 +175,9 @@ std::string kitchenSceneFor(int gpNumber) {
 }
 
 void buildKitchenScene(const std::string& sceneName) {
+    // The controller starts first: instant cooking and the hidden layouts apply
+    // before any machine's first batch.
+    eng::world().setExecutionOrder<GameManager>(-100);
     Object* gmObj = eng::newObject("GameManager");
     auto* gm = gmObj->addComponent<GameManager>();
     KitchenBuild kitchen;
@@ -241,6 +244,7 @@ void buildKitchenScene(const std::string& sceneName) {
     eng::newObject("Tutorial")->addComponent<Tutorial>();
 
     buildCookingStations(kitchen);
+    buildMakers(kitchen);
     buildServing(kitchen);
     buildAddOns(kitchen);
     buildPowerUps(kitchen);

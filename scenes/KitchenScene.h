@@ -22,6 +22,7 @@ inline constexpr float kScreenW = 1920;
 inline constexpr float kScreenH = 1080;
 
 void buildCookingStations(KitchenBuild& kitchen);   // scenes/KitchenStations.cpp
+void buildMakers(KitchenBuild& kitchen);            // scenes/KitchenMakers.cpp (makers, drink machines, jugs)
 void buildServing(KitchenBuild& kitchen);           // scenes/KitchenServing.cpp
 void buildAddOns(KitchenBuild& kitchen);            // scenes/KitchenAddOns.cpp (after buildServing)
 void buildLevelEnd(KitchenBuild& kitchen);          // scenes/KitchenLevelEnd.cpp (after the HUD and its dialogues)

@@ -48,9 +48,6 @@ public:
 
     virtual const AddOnRow& row() const;
 
-    // 2 when key + "2" reads 1, else 1 when key + "1" reads 1, else 0.
-    static int32_t tierOf(const std::string& key);
-
 protected:
     // The family's fields seen by the shared steps.
     struct Look {
