@@ -8,6 +8,7 @@
 #include "platform/Tween.h"
 #include "serving/HolderItems.h"
 #include "serving/HolderManagers.h"
+#include "stations/MakerParts.h"
 #include "stations/Stove.h"
 
 using eng::Image;
@@ -16,13 +17,15 @@ using stationPictures::firstChildImage;
 
 namespace {
 
-ItemsEconomy* economy() { return ItemsEconomy::instance.get(); }
-SoundManager* sound() { return SoundManager::_instance.get(); }
+using makerParts::copyOver;
+using makerParts::refresh;
+using makerParts::seconds;
+using makerParts::sound;
 
-int sugerCaneTime() { return economy() ? economy()->TIMER_OF_JUICE_SUGER_CANE_MACHINE() : 0; }
-int coffeeTime() { return economy() ? economy()->TIMER_OF_COFFEE_MACHINE() : 0; }
-int lassiTime() { return economy() ? economy()->TIMER_OF_CHATTI_LASSI() : 0; }
-int sodaTime() { return economy() ? economy()->TIMER_OF_SODA_MACHINE() : 0; }
+int sugerCaneTime() { return seconds(&ItemsEconomy::TIMER_OF_JUICE_SUGER_CANE_MACHINE); }
+int coffeeTime() { return seconds(&ItemsEconomy::TIMER_OF_COFFEE_MACHINE); }
+int lassiTime() { return seconds(&ItemsEconomy::TIMER_OF_CHATTI_LASSI); }
+int sodaTime() { return seconds(&ItemsEconomy::TIMER_OF_SODA_MACHINE); }
 
 void grinder() { if (auto* s = sound()) s->grinderSound(1); }
 void pouring() { if (auto* s = sound()) s->pouringSound(1); }
@@ -36,17 +39,6 @@ const DrinkMachineRow kLassi{.kindName = "Chatti_Lassi", .timer = lassiTime, .fr
 const DrinkMachineRow kSoda{.kindName = "Juicer_Soda", .timer = sodaTime, .honoursInstantCook = false,
                             .popFirst = 1.7f, .popSecond = 1.5f, .frames = MachineFrames::Alternate,
                             .startSound = pouring, .endsWithTemplateFill = true, .oneGlass = true};
-
-template <class P>
-void refresh(Object* tmpl) {
-    if (auto* p = tmpl ? tmpl->getComponent<P>() : nullptr) p->upgradeItem();
-}
-
-// Copies a tier's list element by element over the start of the list in use.
-void copyOver(const std::vector<eng::Sprite>& from, std::vector<eng::Sprite>& into, const char* what) {
-    if (from.size() > into.size()) eng::log::warn(what, ": a tier's list is longer than the list in use");
-    for (size_t i = 0; i < from.size() && i < into.size(); ++i) into[i] = from[i];
-}
 
 } // namespace
 
@@ -71,10 +63,7 @@ bool DrinkMachine::checkList(size_t size, size_t needed, const char* what) const
 }
 
 void DrinkMachine::setPicture(const std::vector<eng::Sprite>& list, int i) const {
-    Image* img = gameObject()->getComponent<Image>();
-    if (!img) return;
-    if (i >= 0 && i < static_cast<int>(list.size())) img->sprite = list[static_cast<size_t>(i)];
-    else eng::log::warn(row().kindName, " ", gameObject()->name, ": no picture ", i);
+    makerParts::showPicture(gameObject()->getComponent<Image>(), list, i, std::string(row().kindName) + " " + gameObject()->name);
 }
 
 void DrinkMachine::setTime() {

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Tween.h"
 #include "serving/PouredGlass.h"
+#include "stations/MakerParts.h"
 #include "stations/Stove.h"
 
 using eng::Image;
@@ -17,10 +18,11 @@ using stationPictures::imageOf;
 
 namespace {
 
-ItemsEconomy* economy() { return ItemsEconomy::instance.get(); }
-SoundManager* sound() { return SoundManager::_instance.get(); }
-int wafleTime() { return economy() ? economy()->TIMER_OF_WAFLE() : 0; }
-int juicerTime() { return economy() ? economy()->TIMER_OF_JUICER() : 0; }
+using makerParts::seconds;
+using makerParts::sound;
+
+int wafleTime() { return seconds(&ItemsEconomy::TIMER_OF_WAFLE); }
+int juicerTime() { return seconds(&ItemsEconomy::TIMER_OF_JUICER); }
 void wafleSound() { if (auto* s = sound()) s->wafleMachineSound(1); }
 void coffeeSound() { if (auto* s = sound()) s->TeapouringSound(1); }
 
@@ -29,11 +31,8 @@ const JugFillerRow kCoffee{"CoffeeJuicer", &GameConstants::unlockCoffeeGlasses, 
 
 PouredGlass* pouredOf(Object* o) { return o ? o->getComponent<PouredGlass>() : nullptr; }
 
-// The picture at a tier of a scene list, if the list has it.
 void showSprite(Image* img, const std::vector<eng::Sprite>& list, int i, const char* what) {
-    if (!img) return;
-    if (i >= 0 && i < static_cast<int>(list.size())) img->sprite = list[static_cast<size_t>(i)];
-    else eng::log::warn(what, ": no picture ", i);
+    makerParts::showPicture(img, list, i, what);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/Tween.h"
 #include "serving/HolderItems.h"
 #include "serving/HolderManagers.h"
+#include "stations/MakerParts.h"
 #include "stations/Stove.h"
 
 using eng::Image;
@@ -19,15 +20,15 @@ using stationPictures::firstChildImage;
 
 namespace {
 
-ItemsEconomy* economy() { return ItemsEconomy::instance.get(); }
-SoundManager* sound() { return SoundManager::_instance.get(); }
+using makerParts::seconds;
+using makerParts::sound;
 
-int tandoorTime() { return economy() ? economy()->TIMER_OF_TANDOOR() : 0; }
-int golGappyTime() { return economy() ? economy()->TIMER_OF_GOL_GAPPY_MAKING() : 0; }
-int hummusTime() { return economy() ? economy()->TIMER_OF_HUMMUS() : 0; }
-int pieTime() { return economy() ? economy()->TIMER_OF_PIE_MAKING() : 0; }
-int cakeTime() { return economy() ? economy()->TIMER_OF_CAKE_MAKING() : 0; }
-int fryerTime() { return economy() ? economy()->TIMER_OF_FRYER() : 0; }
+int tandoorTime() { return seconds(&ItemsEconomy::TIMER_OF_TANDOOR); }
+int golGappyTime() { return seconds(&ItemsEconomy::TIMER_OF_GOL_GAPPY_MAKING); }
+int hummusTime() { return seconds(&ItemsEconomy::TIMER_OF_HUMMUS); }
+int pieTime() { return seconds(&ItemsEconomy::TIMER_OF_PIE_MAKING); }
+int cakeTime() { return seconds(&ItemsEconomy::TIMER_OF_CAKE_MAKING); }
+int fryerTime() { return seconds(&ItemsEconomy::TIMER_OF_FRYER); }
 
 void ovenDoorOpen() { if (auto* s = sound()) s->ovenDoorOpenSound(1); }
 void fryingComplete() { if (auto* s = sound()) s->fryingCompleteSound(1); }
@@ -47,11 +48,7 @@ const TapMakerRow kFryer{.kindName = "Fryer", .timer = fryerTime, .honoursInstan
 
 void offTutorial() { if (Tutorial::instance) Tutorial::instance->offTutorial(); }
 
-// Runs `upgradeItem` of the product kind on a template, if it carries one.
-template <class P>
-void refresh(Object* tmpl) {
-    if (auto* p = tmpl ? tmpl->getComponent<P>() : nullptr) p->upgradeItem();
-}
+using makerParts::refresh;
 
 } // namespace
 
@@ -73,10 +70,7 @@ bool TapMaker::checkList(size_t size, size_t needed, const char* what) const {
 }
 
 void TapMaker::setPicture(const std::vector<eng::Sprite>& list, int i) const {
-    Image* img = image();
-    if (!img) return;
-    if (i >= 0 && i < static_cast<int>(list.size())) img->sprite = list[static_cast<size_t>(i)];
-    else eng::log::warn(row().kindName, " ", gameObject()->name, ": no picture ", i);
+    makerParts::showPicture(image(), list, i, std::string(row().kindName) + " " + gameObject()->name);
 }
 
 void TapMaker::onTap() {
@@ -261,10 +255,7 @@ void PieMaker::upgradeItem() {
     setPicture(upgradeImage, t);
     const std::vector<eng::Sprite>* doors[3] = {&upgrade0OpenCloseDoor, &upgrade1OpenCloseDoor,
                                                 &upgrade2OpenCloseDoor};
-    const std::vector<eng::Sprite>& pair = *doors[t];
-    if (pair.size() > openCloseDoor.size())
-        eng::log::warn("PieMaker ", gameObject()->name, ": door pictures of tier ", t, " are longer than the doors in use");
-    for (size_t i = 0; i < pair.size() && i < openCloseDoor.size(); ++i) openCloseDoor[i] = pair[i];
+    makerParts::copyOver(*doors[t], openCloseDoor, "PieMaker " + gameObject()->name);
     productsToMake = t + 1;
     refresh<Pie>(productTemplate.get());
 }
