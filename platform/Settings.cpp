@@ -1,11 +1,13 @@
 #include "platform/Settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <unordered_map>
 #include <vector>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -114,6 +116,33 @@ bool prepare(const char* sql, sqlite3_stmt** out, OpenError& err) {
     return true;
 }
 
+// A stored row as the map holds it; false (logged) for a row of no known type or
+// an integer outside 32 bits. Columns: key, type, ival, sval from `first` on.
+bool decodeRow(sqlite3_stmt* sel, int first, std::string& key, Entry& e) {
+    const char* k = reinterpret_cast<const char*>(sqlite3_column_text(sel, first));
+    if (!k) return false;
+    key.assign(k, static_cast<size_t>(sqlite3_column_bytes(sel, first)));
+    const int type = sqlite3_column_int(sel, first + 1);
+    if (type == static_cast<int>(Kind::Int)) {
+        const sqlite3_int64 v = sqlite3_column_int64(sel, first + 2);
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+            log::warn("settings: skipped \"", key, "\": integer out of range");
+            return false;
+        }
+        e.kind = Kind::Int;
+        e.ival = static_cast<int>(v);
+        return true;
+    }
+    if (type == static_cast<int>(Kind::String)) {
+        const char* s = reinterpret_cast<const char*>(sqlite3_column_text(sel, first + 3));
+        e.kind = Kind::String;
+        if (s) e.sval.assign(s, static_cast<size_t>(sqlite3_column_bytes(sel, first + 3)));
+        return true;
+    }
+    log::warn("settings: skipped \"", key, "\": unknown type ", type);
+    return false;
+}
+
 // Opens the file, checks it and loads every row. On failure the store is left closed.
 bool openFile(const std::string& path, OpenError& err) {
     const int rc = sqlite3_open_v2(path.c_str(), &g.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -135,7 +164,7 @@ bool openFile(const std::string& path, OpenError& err) {
             const unsigned char* res = step == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
             if (!res || std::string(reinterpret_cast<const char*>(res)) != "ok") {
                 ok = false;
-                err.code = step == SQLITE_ROW ? SQLITE_CORRUPT : step;
+                err.code = step == SQLITE_ROW ? SQLITE_CORRUPT : sqlite3_extended_errcode(g.db);
                 err.what = std::string("quick_check: ") + (res ? reinterpret_cast<const char*>(res) : sqlite3_errmsg(g.db));
             }
         }
@@ -147,32 +176,13 @@ bool openFile(const std::string& path, OpenError& err) {
         ok = prepare("SELECT key, type, ival, sval FROM kv", &sel, err);
         int step = SQLITE_ROW;
         while (ok && (step = sqlite3_step(sel)) == SQLITE_ROW) {
-            const char* k = reinterpret_cast<const char*>(sqlite3_column_text(sel, 0));
-            if (!k) continue;
-            std::string key(k, static_cast<size_t>(sqlite3_column_bytes(sel, 0)));
-            const int type = sqlite3_column_int(sel, 1);
+            std::string key;
             Entry e;
-            if (type == static_cast<int>(Kind::Int)) {
-                const sqlite3_int64 v = sqlite3_column_int64(sel, 2);
-                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-                    log::warn("settings: skipped \"", key, "\": integer out of range");
-                    continue;
-                }
-                e.kind = Kind::Int;
-                e.ival = static_cast<int>(v);
-            } else if (type == static_cast<int>(Kind::String)) {
-                const char* s = reinterpret_cast<const char*>(sqlite3_column_text(sel, 3));
-                e.kind = Kind::String;
-                if (s) e.sval.assign(s, static_cast<size_t>(sqlite3_column_bytes(sel, 3)));
-            } else {
-                log::warn("settings: skipped \"", key, "\": unknown type ", type);
-                continue;
-            }
-            g.map[std::move(key)] = std::move(e);
+            if (decodeRow(sel, 0, key, e)) g.map[std::move(key)] = std::move(e);
         }
         if (ok && step != SQLITE_DONE) {
             ok = false;
-            err.code = step;
+            err.code = sqlite3_extended_errcode(g.db);
             err.what = std::string("reading kv: ") + sqlite3_errmsg(g.db);
         }
         sqlite3_finalize(sel);
@@ -190,6 +200,104 @@ bool openFile(const std::string& path, OpenError& err) {
     }
     g.path = path;
     return true;
+}
+
+// Only SQLite's own verdict on the bytes counts as damage; a full disk, an I/O
+// error, a file that cannot be opened or a lack of memory say nothing about them.
+bool damaged(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A read-only handle that never writes next to the file: plain read-only
+// first (it sees a journal left by a crash), else the bytes of the file alone.
+sqlite3* openForReading(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "SELECT 1 FROM kv LIMIT 0", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return db;
+    sqlite3_close_v2(db);
+    db = nullptr;
+    std::string uri = "file:";
+    static const char hex[] = "0123456789ABCDEF";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    uri += "?immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) return db;
+    sqlite3_close_v2(db);
+    return nullptr;
+}
+
+struct Salvage {
+    int saved = 0;
+    sqlite3_int64 total = -1;   // rows the file says it holds; -1 when it cannot say
+};
+
+// Reads every row that can still be read, in rowid order. A damaged stretch of
+// the table is stepped over: the smallest rowid past it from which reading
+// works again is found by doubling, then halving.
+Salvage readWhatSurvives(const std::string& path, Map& out) {
+    Salvage s;
+    sqlite3* db = openForReading(path);
+    if (!db) return s;
+    for (const char* count : {"SELECT count(*) FROM kv", "SELECT count(*) FROM kv NOT INDEXED"}) {
+        sqlite3_stmt* c = nullptr;
+        if (sqlite3_prepare_v2(db, count, -1, &c, nullptr) == SQLITE_OK && sqlite3_step(c) == SQLITE_ROW)
+            s.total = sqlite3_column_int64(c, 0);
+        sqlite3_finalize(c);
+        if (s.total >= 0) break;
+    }
+    sqlite3_stmt* sel = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT rowid, key, type, ival, sval FROM kv WHERE rowid > ?1 ORDER BY rowid", -1, &sel,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return s;
+    }
+    constexpr sqlite3_int64 kMax = std::numeric_limits<sqlite3_int64>::max();
+    auto readableAfter = [sel](sqlite3_int64 from) {
+        sqlite3_reset(sel);
+        sqlite3_bind_int64(sel, 1, from);
+        const int rc = sqlite3_step(sel);
+        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    };
+    sqlite3_int64 last = std::numeric_limits<sqlite3_int64>::min();
+    for (;;) {
+        sqlite3_reset(sel);
+        sqlite3_bind_int64(sel, 1, last);
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(sel)) == SQLITE_ROW) {
+            last = sqlite3_column_int64(sel, 0);
+            std::string key;
+            Entry e;
+            if (decodeRow(sel, 1, key, e) && out.emplace(std::move(key), std::move(e)).second) ++s.saved;
+        }
+        if (rc == SQLITE_DONE || last == kMax) break;
+        // Reading past `last` fails: find where it works again.
+        sqlite3_int64 bad = last, step = 1, good = kMax;
+        while (step > 0) {
+            const sqlite3_int64 probe = bad > kMax - step ? kMax : bad + step;
+            if (readableAfter(probe)) { good = probe; break; }
+            bad = probe;
+            if (probe == kMax) break;
+            step = step > kMax / 2 ? kMax : step * 2;
+        }
+        if (good == kMax) break;
+        while (good - bad > 1) {
+            const sqlite3_int64 mid = bad + (good - bad) / 2;
+            (readableAfter(mid) ? good : bad) = mid;
+        }
+        last = good;
+    }
+    sqlite3_finalize(sel);
+    sqlite3_close_v2(db);
+    return s;
 }
 
 bool busy(int code) {
@@ -247,19 +355,28 @@ bool Settings::open(const std::string& path) {
     installCommitHook();
     const auto slash = path.find_last_of('/');
     if (slash != std::string::npos && slash > 0) files::makeDirs(path.substr(0, slash));
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
+        log::warn("settings: ", path, " is empty (0 bytes); the store starts with no values");
 
     OpenError err;
     if (openFile(path, err)) {
         g.open = true;
         return true;
     }
-    if (busy(err.code)) {
-        // Healthy but held by another process: never move it aside.
-        log::error("settings: ", path, " is locked (", err.what, "); this run keeps its settings in memory");
-        g.open = true;
+    g.open = true;
+    if (!damaged(err.code)) {
+        // The file may be whole: it stays exactly as it is and the next start
+        // opens it with everything in it. This run reads what it can from it.
+        const Salvage read = readWhatSurvives(path, g.map);
+        if (busy(err.code))
+            log::error("settings: ", path, " is locked (", err.what, "); this run keeps its settings in memory");
+        else
+            log::error("settings: cannot use ", path, " (", err.what, "); the file is left as it is, ", read.saved,
+                       " values read, and this run keeps its settings in memory");
         return false;
     }
-    log::error("settings: ", path, " is unreadable or damaged (", err.what, "); starting from defaults");
+    log::error("settings: ", path, " is damaged (", err.what, "); it is moved aside and what can be read is kept");
     const std::string aside = files::moveAside(path);
     if (!aside.empty()) {
         // The journal belongs to the damaged file; replaying it into a fresh one would be wrong.
@@ -269,14 +386,26 @@ bool Settings::open(const std::string& path) {
         }
         log::warn("settings: the damaged store is kept as ", aside);
     }
+    Map salvaged;
+    const Salvage s = readWhatSurvives(aside.empty() ? path : aside, salvaged);
+    if (s.total < 0)
+        log::warn("settings: saved ", s.saved, " values from the damaged store; how many were lost is unknown");
+    else
+        log::warn("settings: saved ", s.saved, " values from the damaged store, lost ",
+                  std::max<sqlite3_int64>(0, s.total - s.saved));
+
     OpenError again;
     if (!aside.empty() && openFile(path, again)) {
-        g.open = true;
+        for (auto& [key, e] : salvaged) {
+            auto [it, added] = g.map.try_emplace(key, std::move(e));
+            if (added) markDirty(*it);
+        }
+        commit();
         return true;
     }
+    g.map = std::move(salvaged);
     log::error("settings: cannot create ", path, " (", aside.empty() ? err.what : again.what,
                "); this run keeps its settings in memory");
-    g.open = true;
     return false;
 }
 

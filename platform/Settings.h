@@ -9,10 +9,12 @@ namespace eng {
 
 class Settings {
 public:
-    // Opens (or creates) the store at `path`. A file that cannot be opened or
-    // is corrupt is moved aside (kept) and the store starts empty. False when no
-    // file backs the store (locked by another process, folder unwritable): the
-    // run then keeps its settings in memory only. Installs the frame-end commit.
+    // Opens (or creates) the store at `path`. Only a file SQLite finds damaged
+    // (not a database, corrupt, failed check) is moved aside (kept); every row
+    // that can still be read goes into the new store. Any other failure (full
+    // disk, I/O error, no access, locked, no memory) leaves the file as it is.
+    // False when no file backs the store: the run then keeps its settings (what
+    // could be read) in memory only. Installs the frame-end commit.
     static bool open(const std::string& path);
     // In-memory only (tests that need no file).
     static void openInMemory();

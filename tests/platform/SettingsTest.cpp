@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
+#include "tests/platform/FaultyVfs.h"
 #include "tests/platform/TempDir.h"
 
 using namespace eng;
@@ -39,6 +40,67 @@ int inChild(const std::function<void()>& body) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// Damaged stores kept aside (their journals not counted).
+int asideCopies(const std::string& dir) {
+    int n = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        n += name.find("corrupt") != std::string::npos && name.find("-wal") == std::string::npos &&
+             name.find("-shm") == std::string::npos;
+    }
+    return n;
+}
+
+// A store of `n` integer keys (long enough to spread the key index over pages), closed.
+void writeStore(const std::string& path, int n) {
+    ASSERT_TRUE(Settings::open(path));
+    for (int i = 0; i < n; ++i) Settings::setInt("LevelNumberSubLevelsOfResturent_" + std::string(40, 'k') + std::to_string(i), i);
+    Settings::setString("isSelectedSelected", "localizedText_en.json");
+    Settings::close();
+}
+
+struct PageInfo {
+    int pageSize = 0;
+    int tableRoot = 0;
+    int indexRoot = 0;
+};
+
+PageInfo pagesOf(const std::string& path) {
+    PageInfo info;
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READONLY, nullptr);
+    auto one = [h](const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        int v = 0;
+        if (sqlite3_prepare_v2(h, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) v = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+        return v;
+    };
+    info.pageSize = one("PRAGMA page_size");
+    info.tableRoot = one("SELECT rootpage FROM sqlite_master WHERE name = 'kv'");
+    info.indexRoot = one("SELECT rootpage FROM sqlite_master WHERE type = 'index' AND tbl_name = 'kv'");
+    sqlite3_close(h);
+    return info;
+}
+
+void overwritePage(const std::string& path, const PageInfo& info, int page) {
+    std::string bytes = *files::readText(path);
+    const size_t at = static_cast<size_t>(page - 1) * static_cast<size_t>(info.pageSize);
+    ASSERT_LE(at + static_cast<size_t>(info.pageSize), bytes.size());
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), info.pageSize, '\xff');
+    ASSERT_TRUE(files::writeTextAtomic(path, bytes));
+}
+
+// The first child of an interior table page (a leaf in a two-level table).
+int firstChildOf(const std::string& path, const PageInfo& info, int page) {
+    const std::string bytes = *files::readText(path);
+    const auto u = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[i])); };
+    const size_t at = static_cast<size_t>(page - 1) * static_cast<size_t>(info.pageSize);
+    if (u(at) != 0x05) return 0;   // not an interior table page
+    const size_t cell = at + (u(at + 12) << 8 | u(at + 13));
+    return static_cast<int>(u(cell) << 24 | u(cell + 1) << 16 | u(cell + 2) << 8 | u(cell + 3));
 }
 
 int rowsInFile(const std::string& path) {
@@ -240,4 +302,106 @@ TEST_F(SettingsTest, FailedCommitKeepsChangesForTheNextOne) {
     EXPECT_FALSE(Settings::hasKey("a"));
     EXPECT_EQ(Settings::getString("b"), "x");
     EXPECT_EQ(rowsInFile(db()), 1);
+}
+
+TEST_F(SettingsTest, OnlyDamageMovesAStoreAside) {
+    // A full disk, a file that cannot be opened, an I/O error or no memory at
+    // open say nothing about the bytes: the file stays as it was and the next
+    // start reads everything from it.
+    const struct { krtest::FaultyVfs::Fault fault; const char* name; bool valuesInMemory; } cases[] = {
+        {krtest::FaultyVfs::FullDisk, "full disk", true},
+        {krtest::FaultyVfs::CannotOpen, "cannot open", false},
+        {krtest::FaultyVfs::ReadError, "read error", false},
+        {krtest::FaultyVfs::NoMemory, "no memory", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        krtest::TempDir dir;
+        const std::string path = dir / "settings.db";
+        writeStore(path, 50);
+        const std::string before = *files::readText(path);
+        {
+            krtest::FaultyVfs faulty(c.fault);
+            LogCapture logs;
+            EXPECT_FALSE(Settings::open(path));
+            EXPECT_TRUE(Settings::isOpen());
+            int errors = 0;
+            for (const auto& line : logs.lines()) errors += line.rfind("error:", 0) == 0;
+            EXPECT_EQ(errors, 1) << "logged once";
+            EXPECT_FALSE(logs.contains("damaged"));
+            if (c.valuesInMemory) {
+                EXPECT_EQ(Settings::getString("isSelectedSelected"), "localizedText_en.json");
+                EXPECT_EQ(Settings::getInt("LevelNumberSubLevelsOfResturent_" + std::string(40, 'k') + "49", -1), 49);
+            }
+            Settings::setInt("this run only", 1);
+            world().runFrames(1);
+            Settings::close();
+        }
+        EXPECT_EQ(*files::readText(path), before) << "byte for byte";
+        EXPECT_EQ(asideCopies(dir.path()), 0);
+        ASSERT_TRUE(Settings::open(path));
+        EXPECT_EQ(Settings::getString("isSelectedSelected"), "localizedText_en.json");
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(Settings::getInt("LevelNumberSubLevelsOfResturent_" + std::string(40, 'k') + std::to_string(i), -1), i);
+        EXPECT_FALSE(Settings::hasKey("this run only"));
+        Settings::close();
+    }
+}
+
+TEST_F(SettingsTest, ADamagedStoreIsSalvagedRowByRow) {
+    const std::string key0 = "LevelNumberSubLevelsOfResturent_" + std::string(40, 'k');
+    // A damaged key index loses nothing: the rows themselves are whole.
+    {
+        krtest::TempDir dir;
+        const std::string path = dir / "settings.db";
+        writeStore(path, 400);
+        const PageInfo info = pagesOf(path);
+        ASSERT_GT(info.indexRoot, 0);
+        overwritePage(path, info, info.indexRoot);
+        LogCapture logs;
+        EXPECT_TRUE(Settings::open(path));
+        EXPECT_TRUE(logs.contains("damaged"));
+        EXPECT_TRUE(logs.contains("saved 401 values from the damaged store, lost 0")) << ::testing::PrintToString(logs.lines());
+        EXPECT_EQ(asideCopies(dir.path()), 1);
+        Settings::close();
+        ASSERT_TRUE(Settings::open(path));
+        for (int i = 0; i < 400; ++i) EXPECT_EQ(Settings::getInt(key0 + std::to_string(i), -1), i) << i;
+        EXPECT_EQ(Settings::getString("isSelectedSelected"), "localizedText_en.json");
+        Settings::close();
+        EXPECT_EQ(rowsInFile(path), 401);
+    }
+    // A damaged stretch of rows costs only those rows; the count saved and lost is logged.
+    {
+        krtest::TempDir dir;
+        const std::string path = dir / "settings.db";
+        writeStore(path, 400);
+        const PageInfo info = pagesOf(path);
+        const int leaf = firstChildOf(path, info, info.tableRoot);
+        ASSERT_GT(leaf, 0) << "the table spans more than one page";
+        overwritePage(path, info, leaf);
+        LogCapture logs;
+        EXPECT_TRUE(Settings::open(path));
+        Settings::close();
+        const int kept = rowsInFile(path);
+        EXPECT_GT(kept, 300);
+        EXPECT_LT(kept, 401);
+        EXPECT_TRUE(logs.contains("saved " + std::to_string(kept) + " values from the damaged store, lost " +
+                                  std::to_string(401 - kept)))
+            << ::testing::PrintToString(logs.lines());
+        ASSERT_TRUE(Settings::open(path));
+        EXPECT_EQ(Settings::getInt(key0 + "399", -1), 399) << "rows after the damage are read too";
+        EXPECT_EQ(Settings::getString("isSelectedSelected"), "localizedText_en.json");
+        EXPECT_FALSE(Settings::hasKey(key0 + "0")) << "the first leaf held the first rows";
+    }
+}
+
+TEST_F(SettingsTest, AZeroLengthStoreIsLoggedAsEmpty) {
+    ASSERT_TRUE(files::writeTextAtomic(db(), ""));
+    LogCapture logs;
+    EXPECT_TRUE(Settings::open(db()));
+    EXPECT_TRUE(logs.contains("warning: settings: " + db() + " is empty"));
+    Settings::setInt("TotalCoins", 5);
+    Settings::close();
+    ASSERT_TRUE(Settings::open(db()));
+    EXPECT_EQ(Settings::getInt("TotalCoins"), 5);
 }
