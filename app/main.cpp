@@ -1,5 +1,8 @@
 // The desktop app: flags, data folders, the settings store, the start scene, the window.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "platform/Log.h"
 
@@ -27,6 +30,21 @@ int main(int argc, char** argv) {
     if (opt.version) { std::printf("Kitchen Rush %s\n", KR_VERSION); return 0; }
     if (!opt.userDir.empty()) files::setDataDir(opt.userDir);
     if (!opt.dataDir.empty()) resources::setDir(opt.dataDir);
+    const std::string userDir = files::dataDir();
+    if (!files::makeDirs(userDir)) {
+        const bool isFile = errno == ENOTDIR && files::exists(userDir);
+        std::fprintf(stderr, "Kitchen Rush: %s cannot hold the player's data: %s\n", userDir.c_str(),
+                     isFile ? "it is a file, not a folder" : std::strerror(errno));
+        return 2;
+    }
+    // One copy of the game per player folder: a second one would overwrite the first one's progress.
+    files::FolderLock lock(userDir);
+    if (lock.heldElsewhere()) {
+        std::fprintf(stderr, "Kitchen Rush is already running with the player's data in %s; close it first.\n",
+                     userDir.c_str());
+        return 1;
+    }
+    files::removeStaleTemporaries(userDir);
     SpriteRegistry::instance().scanFiles(resources::dir());
     Settings::open(files::dataPath("settings.db"));
 
@@ -43,6 +61,10 @@ int main(int argc, char** argv) {
     if (!opt.dumpState.empty() && !app::writeStateDump(opt.dumpState, app)) log::error("cannot write ", opt.dumpState);
     log::info("frames ", app.frames(), " in ", app.seconds(), " s: ", app.fps(), " fps");
     Settings::close();
+    if (startLevelFailed()) {
+        std::fprintf(stderr, "Kitchen Rush: level %d job %d cannot be loaded\n", startLevel(), startJob());
+        return 2;
+    }
     return code;
 }
 

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -151,11 +153,75 @@ bool isFile(const std::string& path) {
 bool makeDirs(const std::string& path) {
     if (path.empty()) return false;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return true;
+        errno = ENOTDIR;   // callers report errno; never a stale one
+        return false;
+    }
     const std::string parent = parentOf(path);
     if (parent != path && parent != "." && parent != "/" && !makeDirs(parent)) return false;
     if (::mkdir(path.c_str(), 0777) == 0) return true;
     return errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+namespace {
+
+// "<something>.tmp-<digits>-<digits>", the names writeTextAtomic makes; the pid in *pid.
+bool isOurTemporary(const std::string& name, long* pid) {
+    const auto at = name.rfind(".tmp-");
+    if (at == std::string::npos || at == 0) return false;
+    const std::string tail = name.substr(at + 5);
+    const auto dash = tail.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == tail.size()) return false;
+    for (size_t i = 0; i < tail.size(); ++i)
+        if (i != dash && (tail[i] < '0' || tail[i] > '9')) return false;
+    *pid = std::strtol(tail.substr(0, dash).c_str(), nullptr, 10);
+    return true;
+}
+
+} // namespace
+
+int removeStaleTemporaries(const std::string& dir) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return 0;
+    int removed = 0;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        long pid = 0;
+        if (!isOurTemporary(name, &pid) || pid == static_cast<long>(::getpid())) continue;
+        const std::string path = dir + "/" + name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(path.c_str()) == 0) {
+            ++removed;
+            log::info("files: removed ", path, ", left by an interrupted write");
+        } else {
+            log::warn("files: cannot remove ", path, ": ", std::strerror(errno));
+        }
+    }
+    ::closedir(d);
+    return removed;
+}
+
+FolderLock::FolderLock(const std::string& dir) : path_(dir + "/instance.lock") {
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        log::warn("files: cannot open ", path_, ": ", std::strerror(errno));
+        return;
+    }
+    int rc = 0;
+    while ((rc = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {}
+    if (rc != 0) {
+        elsewhere_ = errno == EWOULDBLOCK;
+        if (!elsewhere_) log::warn("files: cannot lock ", path_, ": ", std::strerror(errno));
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);   // closing drops the lock
 }
 
 std::string moveAside(const std::string& path) {

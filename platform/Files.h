@@ -22,6 +22,30 @@ bool writeTextAtomic(const std::string& path, const std::string& text);
 bool exists(const std::string& path);
 bool isFile(const std::string& path);   // exists and is a regular file
 bool makeDirs(const std::string& path);
+// Removes files a crash left behind in the middle of writeTextAtomic: only
+// "<name>.tmp-<pid>-<n>" directly in `dir`, never one of this process. Returns
+// how many went.
+int removeStaleTemporaries(const std::string& dir);
+
+// An advisory lock on `dir`/"instance.lock", held while the object lives (the
+// system drops it when the process ends, a crash included). One copy of the
+// game per player folder.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& dir);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+    // Another process holds it (false when locking failed for any other reason).
+    bool heldElsewhere() const { return elsewhere_; }
+    const std::string& path() const { return path_; }
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool elsewhere_ = false;
+};
+
 // Moves a damaged file aside (path + ".corrupt-<stamp>") and returns the new name.
 std::string moveAside(const std::string& path);
 

@@ -17,6 +17,7 @@ namespace {
 
 int gLevel = 1;
 int gJob = 1;
+bool gStartFailed = false;
 
 // The long-lived services a kitchen needs; copies made by a later visit to
 // this scene remove themselves.
@@ -52,6 +53,8 @@ public:
         ItemsEconomy* economy = ItemsEconomy::instance.get();
         if (!economy || !economy->initializeData(gLevel, gJob)) {
             eng::log::error("Start: level ", gLevel, " job ", gJob, " could not be loaded");
+            gStartFailed = true;
+            eng::world().requestQuit();   // nothing to play: the app says so and exits
             return;
         }
         std::string scene = kitchenSceneFor(economy->gpNumber);
@@ -99,6 +102,7 @@ void setStartLevel(int level, int job) {
 }
 
 int startLevel() { return gLevel; }
+bool startLevelFailed() { return gStartFailed; }
 int startJob() { return gJob; }
 
 bool applyStartArgs(int argc, char** argv) {

@@ -11,4 +11,6 @@ void setStartLevel(int level, int job);
 // other arguments are left alone. False when a value is missing or not a number.
 bool applyStartArgs(int argc, char** argv);
 int startLevel();
+// The start scene could not load the chosen level and job (and asked the app to quit).
+bool startLevelFailed();
 int startJob();

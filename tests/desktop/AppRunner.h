@@ -64,10 +64,11 @@ private:
     pid_t pid_ = -1;
 };
 
-// Exit code of the app, or -1 when it had to be killed after `timeoutSec`.
-inline int runApp(const std::vector<std::string>& args, double timeoutSec, const std::string& display) {
+// Starts the app as a child process; its error output goes to `errFile` when given.
+inline pid_t startApp(const std::vector<std::string>& args, const std::string& display, const std::string& errFile = {}) {
     pid_t pid = ::fork();
     if (pid == 0) {
+        if (!errFile.empty() && !std::freopen(errFile.c_str(), "w", stderr)) ::_exit(126);
         if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         // The X and GL drivers keep allocations until exit; under a sanitizer
@@ -83,6 +84,13 @@ inline int runApp(const std::vector<std::string>& args, double timeoutSec, const
         ::execv(exe.c_str(), argv.data());
         ::_exit(127);
     }
+    return pid;
+}
+
+// Exit code of the app, or -1 when it had to be killed after `timeoutSec`.
+inline int runApp(const std::vector<std::string>& args, double timeoutSec, const std::string& display,
+                  const std::string& errFile = {}) {
+    const pid_t pid = startApp(args, display, errFile);
     if (pid < 0) return -2;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSec);
     for (;;) {

@@ -148,3 +148,80 @@ TEST(FilesTest, MakeDirsBuildsNestedFolders) {
     EXPECT_FALSE(files::makeDirs(tmp / "f"));
     EXPECT_FALSE(files::makeDirs(tmp / "f/g"));
 }
+
+TEST(FilesTest, StaleTemporariesOfOurPatternAloneAreRemoved) {
+    krtest::TempDir tmp;
+    const std::string self = ".tmp-" + std::to_string(::getpid()) + "-0";
+    const struct { std::string name; bool removed; } files[] = {
+        {"CookingAchievements.json.tmp-4242-0", true},   // a write a crash interrupted
+        {"analytics.jsonl.tmp-17-12", true},
+        {"CookingAchievements.json" + self, false},       // this process's own write in flight
+        {"CookingAchievements.json", false},
+        {"notes.tmp-", false},
+        {"photo.tmp-12", false},
+        {"photo.tmp-12-", false},
+        {"photo.tmp-1x-2", false},
+        {".tmp-1-2", false},
+        {"settings.db", false},
+    };
+    for (const auto& f : files) ASSERT_TRUE(files::writeTextAtomic(tmp / f.name, "x")) << f.name;
+    fs::create_directory(tmp / "folder.tmp-5-5");
+    fs::create_directory(tmp / "sub");
+    ASSERT_TRUE(files::writeTextAtomic(tmp / "sub/inner.tmp-9-9", "x"));
+
+    EXPECT_EQ(files::removeStaleTemporaries(tmp.path()), 2);
+    for (const auto& f : files) EXPECT_EQ(files::exists(tmp / f.name), !f.removed) << f.name;
+    EXPECT_TRUE(files::exists(tmp / "folder.tmp-5-5")) << "only files";
+    EXPECT_TRUE(files::exists(tmp / "sub/inner.tmp-9-9")) << "only the folder itself";
+    EXPECT_EQ(files::removeStaleTemporaries(tmp / "missing"), 0);
+}
+
+TEST(FilesTest, OneFolderLockPerPlayerFolder) {
+    krtest::TempDir tmp;
+    {
+        files::FolderLock first(tmp.path());
+        ASSERT_TRUE(first.held());
+        files::FolderLock second(tmp.path());
+        EXPECT_FALSE(second.held());
+        EXPECT_TRUE(second.heldElsewhere());
+    }
+    // Released with its holder, also when the holder is killed.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        files::FolderLock mine(tmp.path());
+        const char c = mine.held() ? 'y' : 'n';
+        (void)!::write(ready[1], &c, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    EXPECT_TRUE(files::FolderLock(tmp.path()).heldElsewhere());
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    files::FolderLock after(tmp.path());
+    EXPECT_TRUE(after.held());
+
+    // A folder that is a file cannot be locked, and that is not "held elsewhere".
+    ASSERT_TRUE(files::writeTextAtomic(tmp / "plain", "x"));
+    LogCapture logs;
+    files::FolderLock none(tmp / "plain");
+    EXPECT_FALSE(none.held());
+    EXPECT_FALSE(none.heldElsewhere());
+}
+
+TEST(FilesTest, AFileInTheWayOfAFolderSaysSo) {
+    krtest::TempDir tmp;
+    ASSERT_TRUE(files::writeTextAtomic(tmp / "plain", "x"));
+    errno = 0;
+    EXPECT_FALSE(files::makeDirs(tmp / "plain"));
+    EXPECT_EQ(errno, ENOTDIR);
+    errno = 0;
+    EXPECT_FALSE(files::makeDirs(tmp / "plain/below"));
+    EXPECT_EQ(errno, ENOTDIR);
+}
