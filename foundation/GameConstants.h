@@ -654,6 +654,9 @@ public:
     static std::string key(std::string_view base, int64_t suffix);
     static std::string key(std::string_view base, std::string_view suffix);
 
+    // Adds 1 to a stored count (stopping at the 32-bit limit) and returns the new count.
+    static int32_t addToStoredCount(const std::string& key);
+
     // Every key field by name, in declaration order (for checks and tools).
     struct KeyField {
         const char* field;

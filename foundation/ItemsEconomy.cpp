@@ -177,10 +177,8 @@ int32_t ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME() const { return readStored(Gam
 
 void ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME(int32_t value) {
     const int32_t total = saturate(static_cast<int64_t>(readStored(GameConstants::totalGems, 0)) + value);
-    if (achievementManager* record = achievementManager::instance.get()) {
-        int32_t& earned = record->data.statistics.gems_earned;
-        earned = saturate(static_cast<int64_t>(earned) + value);
-        record->saveData();
+    if (achievementManager::instance) {
+        achievementManager::addToStatistic(&Player_Stat::gems_earned, value);
     } else {
         eng::log::warn("ItemsEconomy: no achievements record; gems_earned not counted");
     }

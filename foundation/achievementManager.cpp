@@ -1,5 +1,8 @@
 #include "foundation/achievementManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "foundation/GameConstants.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -28,27 +31,40 @@ std::string achievementManager::filePath() { return eng::files::dataPath(fileNam
 bool achievementManager::isComplete(const Player_Data& d) {
     if (static_cast<int>(d.achievements.size()) < achievementCount) return false;
     for (int i = 0; i < achievementCount; ++i) {
-        const size_t need = i < 3 ? 1 : 4;
-        if (d.achievements[static_cast<size_t>(i)].stage_targets.size() < need) return false;
+        const Achievement& a = d.achievements[static_cast<size_t>(i)];
+        const bool oneStep = i < 3;
+        if (a.stage_targets.size() < (oneStep ? 1u : 4u)) return false;
+        // The profile shows stage_targets[stage]: a stage outside its row would read past it.
+        if (a.status < 0 || a.status > 2 || a.stage < 0 || a.stage > (oneStep ? 0 : 3)) return false;
     }
     return true;
 }
 
+void achievementManager::addToStatistic(int32_t Player_Stat::*counter, int64_t amount) {
+    achievementManager* record = instance.get();
+    if (!record) return;
+    int32_t& value = record->data.statistics.*counter;
+    value = static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} + amount, std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max()));
+    record->saveData();
+}
+
 void achievementManager::load() {
     achievementInfo.clear();
-    if (eng::Settings::getInt(GameConstants::isDataLoadedForPlayerAchievements, 0) != 0) {
+    // A whole file is the player's record whatever the store says: a store that
+    // was reset (flag gone) must not reset the achievements with it.
+    const std::string path = filePath();
+    if (eng::files::exists(path)) {
         if (LoadAchievementsData()) {
+            eng::Settings::setInt(GameConstants::isDataLoadedForPlayerAchievements, 1);
             isReady = true;
             return;
         }
         // A damaged record is kept for inspection and the player starts again from the template.
-        const std::string path = filePath();
-        if (eng::files::exists(path)) {
-            const std::string aside = eng::files::moveAside(path);
-            eng::log::warn("achievements: ", path, " is damaged; kept as ", aside, ", starting from the template");
-        } else {
-            eng::log::warn("achievements: ", path, " is missing; starting from the template");
-        }
+        const std::string aside = eng::files::moveAside(path);
+        eng::log::warn("achievements: ", path, " is damaged; kept as ", aside, ", starting from the template");
+    } else if (eng::Settings::getInt(GameConstants::isDataLoadedForPlayerAchievements, 0) != 0) {
+        eng::log::warn("achievements: ", path, " is missing; starting from the template");
     }
     seed();
     isReady = true;
@@ -93,7 +109,7 @@ bool achievementManager::LoadAchievementsData() {
         return false;
     }
     if (!isComplete(parsed)) {
-        eng::log::warn("achievements: ", path, " lacks achievements or stage targets");
+        eng::log::warn("achievements: ", path, " lacks achievements or stage targets, or holds a status or stage out of range");
         return false;
     }
     dataAsJson = std::move(*text);

@@ -90,7 +90,12 @@ public:
     void advanceStaged(int position, int step);
     void finishOneStep(int position);
 
-    // Thirteen achievements, at least one stage target on rows 0 to 2 and four on rows 3 to 12.
+    // Adds to one of the ten counters of the registered record, stopping at the
+    // 32-bit limit, and saves. Nothing happens without a record.
+    static void addToStatistic(int32_t Player_Stat::*counter, int64_t amount = 1);
+
+    // Thirteen achievements, at least one stage target on rows 0 to 2 and four on
+    // rows 3 to 12, every status 0 to 2 and every stage 0 (rows 0 to 2) or 0 to 3.
     static bool isComplete(const Player_Data& d);
     static std::string filePath();
 

@@ -32,11 +32,6 @@ void advanceByBands(int row, int count, const int (&from)[4]) {
     if (step > 0 && achievementManager::instance) achievementManager::instance->advanceStaged(row, step);
 }
 
-int addToStored(const std::string& key) {
-    int v = eng::Settings::getInt(key, 0) + 1;
-    eng::Settings::setInt(key, v);
-    return v;
-}
 
 } // namespace
 
@@ -133,21 +128,20 @@ void CustomerManager::serveItem(Customer* c, int slot, OrderServingScript* item)
 void CustomerManager::dishServed(OrderServingScript* item) {
     static constexpr int dishBands[4] = {500, 1500, 2500, 5000};
     static constexpr int drinkBands[4] = {300, 900, 1500, 2000};
-    addToStored(GameConstants::dishServingCounter);
-    advanceByBands(4, addToStored(GameConstants::dishServingCounterForAchive), dishBands);
+    GameConstants::addToStoredCount(GameConstants::dishServingCounter);
+    advanceByBands(4, GameConstants::addToStoredCount(GameConstants::dishServingCounterForAchive), dishBands);
     if (item && item->isDrink) {
-        addToStored(GameConstants::drinkServingCounter);
-        advanceByBands(5, addToStored(GameConstants::drinkServingCounterForAchive), drinkBands);
+        GameConstants::addToStoredCount(GameConstants::drinkServingCounter);
+        advanceByBands(5, GameConstants::addToStoredCount(GameConstants::drinkServingCounterForAchive), drinkBands);
     }
 }
 
 void CustomerManager::customerServed() {
     static constexpr int servedBands[4] = {500, 1000, 2000, 5000};
-    addToStored(GameConstants::customerServingCounter);
+    GameConstants::addToStoredCount(GameConstants::customerServingCounter);
     auto* am = achievementManager::instance.get();
     if (!am) return;
-    am->data.statistics.customer_served += 1;
-    am->saveData();
+    achievementManager::addToStatistic(&Player_Stat::customer_served);
     am->finishOneStep(0);
     advanceByBands(3, am->data.statistics.customer_served, servedBands);
 }
@@ -166,10 +160,7 @@ void CustomerManager::getAndSetTargetesThing(int32_t rewardOfItems, int32_t dish
 
 void CustomerManager::customerIsAngry(int32_t sideTargetNumber) {
     if (gameManager) gameManager->setSideTargetStatus(sideTargetNumber);
-    if (auto* am = achievementManager::instance.get()) {
-        am->data.statistics.angry_customers += 1;
-        am->saveData();
-    }
+    achievementManager::addToStatistic(&Player_Stat::angry_customers);
     if (!GameManager::isBonusLevel() || !gameManager) return;
     angryCustomerCounter += 1;
     if (eng::Object* marks = gameManager->angryCustomerUI.get()) {

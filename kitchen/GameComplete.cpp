@@ -197,10 +197,7 @@ void GameComplete::levelFailed() {
     if (!beginFace("failed")) return;
     GameManager* g = gameManager.get();
 
-    if (achievementManager* record = achievementManager::instance.get()) {
-        record->data.statistics.levels_failed += 1;
-        record->saveData();
-    }
+    achievementManager::addToStatistic(&Player_Stat::levels_failed);
     addCoinsInLeaderBoard();
     if (g) CustomAnalytics::logLevelFailed(std::to_string(g->levelNumber), std::to_string(g->subLevelNumber));
     if (ItemsEconomy* e = economy()) e->SUBTRACT_TOTAL_ENERGY_OF_GAME(1);

@@ -85,10 +85,7 @@ void GameManager::start() {
     showCoins();
     showGems();
     eng::Settings::setInt(GameConstants::isLevelCompleted, 0);
-    if (auto* record = achievementManager::instance.get()) {
-        record->data.statistics.levels_tried += 1;
-        record->saveData();
-    }
+    achievementManager::addToStatistic(&Player_Stat::levels_tried);
 }
 
 bool GameManager::isBonusLevel() { return eng::Settings::getInt(GameConstants::bunusLevelCheck, 0) == 1; }

@@ -64,12 +64,6 @@ void localize(eng::Text* t) {
     else t->text = LocalizationManager::translate(t->text);
 }
 
-int32_t addToStoredCounter(const std::string& key) {
-    const int32_t v = eng::Settings::getInt(key, 0) + 1;
-    eng::Settings::setInt(key, v);
-    return v;
-}
-
 // Offers bought, ever: 2, 6, 15 and 25 are the stages of the achievement.
 void advanceOfferAchievement(int row, int32_t count) {
     static constexpr int32_t bands[4] = {2, 6, 15, 25};
@@ -214,11 +208,11 @@ void GameManager::clickOnNoButtonOdWarningDialogue() {
 }
 
 void GameManager::achievementsDataMoreTime() {
-    advanceOfferAchievement(11, addToStoredCounter(GameConstants::wantMoreTimeCounter));
+    advanceOfferAchievement(11, GameConstants::addToStoredCount(GameConstants::wantMoreTimeCounter));
 }
 
 void GameManager::achievementsDataMoreCustomer() {
-    advanceOfferAchievement(12, addToStoredCounter(GameConstants::wantMoreCustomersCounter));
+    advanceOfferAchievement(12, GameConstants::addToStoredCount(GameConstants::wantMoreCustomersCounter));
 }
 
 // --- the shop detour

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "foundation/GameConstants.h"
 #include "foundation/ItemsEconomy.h"
 #include "foundation/SoundManager.h"
 #include "foundation/achievementManager.h"
@@ -142,10 +143,7 @@ void GameManager::getAndSetTargetesThing(int32_t rewardOfItems, int32_t dishesSe
     if (currentTask == 2) {
         if (!isAngery) {
             thumbsUp += 1;
-            if (auto* record = achievementManager::instance.get()) {
-                record->data.statistics.customer_likes += 1;
-                record->saveData();
-            }
+            achievementManager::addToStatistic(&Player_Stat::customer_likes);
         }
         count = thumbsUp;
     } else if (currentTask == 1) {
@@ -180,12 +178,9 @@ void GameManager::activePowerUp(int32_t number) {
     default:
         return;
     }
-    if (auto* record = achievementManager::instance.get()) {
-        record->data.statistics.boosts_used += 1;
-        record->saveData();
-    }
+    achievementManager::addToStatistic(&Player_Stat::boosts_used);
     const char* key = counters[number];
-    eng::Settings::setInt(key, eng::Settings::getInt(key, 0) + 1);
+    GameConstants::addToStoredCount(key);
 }
 
 void GameManager::autoServePowerUpisActive() {

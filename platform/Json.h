@@ -2,9 +2,14 @@
 // JSON: a generic-tree reader (by position, also for objects in written order,
 // by member name, count, 32-bit ints and texts) that fails with one error type
 // naming the path; and typed records to and from compact text.
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -43,17 +48,66 @@ private:
     std::shared_ptr<Path> path_;
 };
 
+namespace json_detail {
+
+// A stored number must fit its field: the library would wrap 4294967295 into an
+// int and turn 1e300 into undefined behaviour. Integers take JSON integers only.
+template <class T> struct IsVector : std::false_type {};
+template <class U, class A> struct IsVector<std::vector<U, A>> : std::true_type {};
+
+template <class T> void read(const ordered_json& v, T& out, const char* name) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        bool fits = false;
+        if (v.is_number_unsigned()) {
+            const auto u = v.get<std::uint64_t>();
+            fits = u <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+            if (fits) out = static_cast<T>(u);
+        } else if (v.is_number_integer()) {
+            const auto i = v.get<std::int64_t>();
+            fits = i >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                   (i < 0 || static_cast<std::uint64_t>(i) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()));
+            if (fits) out = static_cast<T>(i);
+        }
+        if (!fits) throw JsonError(std::string(name) + ": " + v.dump() + " is not an integer of its field's range");
+    } else if constexpr (std::is_floating_point_v<T>) {
+        const double d = v.is_number() ? v.get<double>() : std::numeric_limits<double>::infinity();
+        if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max())))
+            throw JsonError(std::string(name) + ": " + v.dump() + " is not a number of its field's range");
+        out = static_cast<T>(d);
+    } else if constexpr (IsVector<T>::value) {
+        if (!v.is_array()) throw JsonError(std::string(name) + ": expected an array");
+        T items(v.size());
+        for (size_t i = 0; i < v.size(); ++i) read(v[i], items[i], name);
+        out = std::move(items);
+    } else {
+        v.get_to(out);
+    }
+}
+
+template <class T> void member(const ordered_json& j, const char* name, T& out, const T& def) {
+    const auto it = j.find(name);
+    if (it == j.end()) out = def;
+    else read(*it, out, name);
+}
+
+} // namespace json_detail
+
+#define ENG_JSON_FROM_CHECKED(v1) \
+    ::eng::json_detail::member(nlohmann_json_j, #v1, nlohmann_json_t.v1, nlohmann_json_default_obj.v1);
+
 // Typed records: declare inside the struct with ENG_JSON_RECORD(Type, member, ...)
 // (members missing from the text keep their defaults; unknown members are
-// ignored; written compact, in declaration order). The library's own
-// NLOHMANN_DEFINE_* macros bind to the sorted json type and do not work here.
+// ignored; a number outside its field's type fails the read; written compact,
+// in declaration order). The library's own NLOHMANN_DEFINE_* macros bind to
+// the sorted json type and do not work here.
 #define ENG_JSON_RECORD(Type, ...)                                                              \
     friend void to_json(::eng::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                \
     }                                                                                           \
     friend void from_json(const ::eng::ordered_json& nlohmann_json_j, Type& nlohmann_json_t) { \
+        if (!nlohmann_json_j.is_object()) throw ::eng::JsonError(#Type ": expected an object"); \
         const Type nlohmann_json_default_obj{};                                                 \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__)) \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENG_JSON_FROM_CHECKED, __VA_ARGS__))           \
     }
 
 template <class T> std::string toJson(const T& v) { ordered_json j = v; return j.dump(); }

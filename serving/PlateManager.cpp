@@ -209,10 +209,7 @@ void PlateManager::clickedOnPlate(Plate* plateClicked) {
 void PlateManager::itemIsInBin(int number) {
     if (gameManager) gameManager->setSideTargetStatus(number);
     eng::log::debug("Plate item is in bin");
-    if (auto* record = achievementManager::instance.get()) {
-        record->data.statistics.items_trashed += 1;
-        record->saveData();
-    }
+    achievementManager::addToStatistic(&Player_Stat::items_trashed);
     checkForBunusLevelFail();
 }
 

@@ -212,10 +212,7 @@ void CookingItemManager::itemIsInBin(int number) {
     GameManager* gm = gameManager.get();
     if (gm) gm->setSideTargetStatus(number);
     eng::log::debug("working..................>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>.");
-    if (auto* record = achievementManager::instance.get()) {
-        record->data.statistics.items_trashed += 1;
-        record->saveData();
-    }
+    achievementManager::addToStatistic(&Player_Stat::items_trashed);
     if (gm) gm->countItemInBinOfBonusLevel();
 }
 

@@ -248,12 +248,7 @@ eng::Routine CycleStove::waitTillItemBurnt() {
         item->isCooked = false;
         item->isBurnt = true;
     }
-    if (row().countsBurn) {
-        if (auto* record = achievementManager::instance.get()) {
-            record->data.statistics.items_burned += 1;
-            record->saveData();
-        }
-    }
+    if (row().countsBurn) achievementManager::addToStatistic(&Player_Stat::items_burned);
     if (stoveManager) stoveManager->itemIsBurnt(economy() ? economy()->burnStatusNumber : 1);
     if (item) showBurnt(*item);
 }

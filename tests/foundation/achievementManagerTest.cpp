@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "foundation/GameConstants.h"
 #include "foundation/achievementManager.h"
+#include "kitchen/CustomerManager.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -110,6 +112,13 @@ TEST_F(AchievementsRecord, ADamagedFileIsKeptAsideAndTheRecordStartsFromTheTempl
         {"wrong kind", R"({"statistics":{"customer_served":"many"},"achievements":[]})"},
         {"twelve achievements", ""},
         {"three stage targets on row 7", ""},
+        {"status 3", ""},
+        {"status -1", ""},
+        {"stage 4 on a staged row", ""},
+        {"stage 1 on a one-step row", ""},
+        {"a counter past 32 bits", ""},
+        {"a counter that would wrap", ""},
+        {"a bar beyond a float", ""},
     };
     for (const auto& [what, given] : damaged) {
         SCOPED_TRACE(what);
@@ -120,9 +129,22 @@ TEST_F(AchievementsRecord, ADamagedFileIsKeptAsideAndTheRecordStartsFromTheTempl
             Player_Data d;
             ASSERT_TRUE(eng::fromJson(templateText(), d));
             d.statistics.customer_served = 5;
-            if (std::string(what) == "twelve achievements") d.achievements.pop_back();
-            else d.achievements[7].stage_targets.pop_back();
+            const std::string w = what;
+            if (w == "twelve achievements") d.achievements.pop_back();
+            else if (w == "three stage targets on row 7") d.achievements[7].stage_targets.pop_back();
+            else if (w == "status 3") d.achievements[4].status = 3;
+            else if (w == "status -1") d.achievements[0].status = -1;
+            else if (w == "stage 4 on a staged row") d.achievements[5].stage = 4;
+            else if (w == "stage 1 on a one-step row") d.achievements[1].stage = 1;
             text = eng::toJson(d);
+            auto swap = [&text](const std::string& from, const std::string& to) {
+                const auto at = text.find(from);
+                ASSERT_NE(at, std::string::npos) << from;
+                text.replace(at, from.size(), to);
+            };
+            if (w == "a counter past 32 bits") swap("\"customer_served\":5", "\"customer_served\":1e300");
+            if (w == "a counter that would wrap") swap("\"customer_served\":5", "\"customer_served\":4294967295");
+            if (w == "a bar beyond a float") swap("\"bar_filling\":0.0", "\"bar_filling\":1e300");
         }
         ASSERT_TRUE(eng::files::writeTextAtomic(achievementManager::filePath(), text));
         eng::Settings::setInt(GameConstants::isDataLoadedForPlayerAchievements, 1);
@@ -208,4 +230,49 @@ TEST_F(AchievementsRecord, ALaterCopyDestroysItselfAndKeepsTheFirstRecord) {
     EXPECT_EQ(achievementManager::instance.get(), first);
     EXPECT_TRUE(copy->gameObject()->isDestroyed());
     EXPECT_EQ(first->data.statistics.boosts_used, 3);
+}
+
+TEST_F(AchievementsRecord, AWholeFileOutlivesAStoreReset) {
+    achievementManager* m = start();
+    m->data.statistics.customer_served = 42;
+    m->advanceStaged(3, 2);
+    const Player_Data saved = m->data;
+    const std::string text = fileText();
+
+    // The store starts again from nothing (moved aside, deleted, another device's copy):
+    // the flag is gone but the record on disk is the player's.
+    eng::Settings::openInMemory();
+    ASSERT_EQ(flag(), 0);
+    m = restart();
+    EXPECT_EQ(m->data, saved);
+    EXPECT_EQ(fileText(), text);
+    EXPECT_EQ(asideCount(), 0);
+    EXPECT_EQ(flag(), 1);
+}
+
+TEST_F(AchievementsRecord, CountersStopAtThe32BitLimit) {
+    start();
+    static constexpr int32_t Player_Stat::*counters[] = {
+        &Player_Stat::customer_served, &Player_Stat::coins_earned,  &Player_Stat::gems_earned,
+        &Player_Stat::levels_tried,    &Player_Stat::levels_failed, &Player_Stat::angry_customers,
+        &Player_Stat::boosts_used,     &Player_Stat::items_burned,  &Player_Stat::items_trashed,
+        &Player_Stat::customer_likes,
+    };
+    Player_Stat& stats = achievementManager::instance->data.statistics;
+    for (auto counter : counters) {
+        stats.*counter = std::numeric_limits<int32_t>::max() - 1;
+        achievementManager::addToStatistic(counter);
+        achievementManager::addToStatistic(counter);
+        EXPECT_EQ(stats.*counter, std::numeric_limits<int32_t>::max());
+    }
+    // Through the writers themselves, and the record saved stays readable.
+    CustomerManager* customers = eng::newObject("Customers")->addComponent<CustomerManager>();
+    customers->customerServed();
+    customers->customerIsAngry(0);
+    EXPECT_EQ(stats.customer_served, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(stats.angry_customers, std::numeric_limits<int32_t>::max());
+    eng::Settings::setInt(GameConstants::customerServingCounter, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(GameConstants::addToStoredCount(GameConstants::customerServingCounter), std::numeric_limits<int32_t>::max());
+    achievementManager* again = restart();
+    EXPECT_EQ(again->data.statistics.customer_served, std::numeric_limits<int32_t>::max());
 }

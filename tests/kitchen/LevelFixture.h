@@ -83,7 +83,7 @@ public:
 class LevelPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir = std::string(std::getenv("KR_TEST_TMP") ? std::getenv("KR_TEST_TMP") : "/tmp") + "/lvl-data";
+        dataDir = scratch.path();   // each test a new player
         economy = krtest::startKitchenServices(7, dataDir).economy;
         ASSERT_NE(economy, nullptr);
         ASSERT_TRUE(economy->loadLevelTable(table()));
@@ -125,6 +125,7 @@ protected:
     TimerOrCustomer* clock() const { return gm->uiManager->timerOrCustomer.get(); }
     TargetedScript* bar() const { return gm->uiManager->targetedScript.get(); }
 
+    krtest::TempDir scratch;
     std::string dataDir;
     ItemsEconomy* economy = nullptr;
     GameManager* gm = nullptr;

@@ -111,3 +111,28 @@ TEST(JsonTest, TypedRecordsKeepDefaultsAndOrder) {
     EXPECT_EQ(bad.count, -3);
     EXPECT_FALSE(fromJson("{", bad));
 }
+
+TEST(JsonTest, TypedRecordsRefuseNumbersOutsideTheirFieldsType) {
+    const struct { const char* text; bool ok; } cases[] = {
+        {R"({"count":2147483647,"rate":3.4e38,"list":[-2147483648]})", true},
+        {R"({"count":2147483648})", false},
+        {R"({"count":4294967295})", false},   // would wrap to -1
+        {R"({"count":-2147483649})", false},
+        {R"({"count":18446744073709551615})", false},
+        {R"({"count":1e300})", false},
+        {R"({"count":3.0})", false},           // integers are JSON integers, as JsonNode::asInt reads them
+        {R"({"rate":1e300})", false},          // beyond a float
+        {R"({"rate":-1e39})", false},
+        {R"({"rate":2})", true},
+        {R"({"list":[1,4294967295]})", false},
+        {R"({"list":{"a":1}})", false},
+        {R"({"items":[{"id":"a","done":true}, 7]})", false},
+        {R"([1])", false},
+    };
+    for (const auto& c : cases) {
+        Record r;
+        r.count = 11;
+        EXPECT_EQ(fromJson(c.text, r), c.ok) << c.text;
+        if (!c.ok) EXPECT_EQ(r.count, 11) << "a refused text changes nothing: " << c.text;
+    }
+}

@@ -1,6 +1,8 @@
 // The development start: chosen job into the economy, then its kitchen scene.
 #include <gtest/gtest.h>
 
+#include "tests/platform/TempDir.h"
+
 #include "foundation/ItemsEconomy.h"
 #include "kitchen/GameManager.h"
 #include "platform/Files.h"
@@ -15,11 +17,11 @@ protected:
     void SetUp() override {
         eng::world().reset();
         eng::Settings::openInMemory();
-        const char* tmp = std::getenv("KR_TEST_TMP");
-        eng::files::setDataDir(std::string(tmp ? tmp : "/tmp") + "/boot-data");
+        eng::files::setDataDir(scratch.path());
         registerAllScenes();
     }
     void TearDown() override { setStartLevel(1, 1); }
+    krtest::TempDir scratch;
 };
 
 TEST_F(Boot, StartArgumentsChooseLevelAndJob) {
