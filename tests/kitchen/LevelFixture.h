@@ -2,6 +2,7 @@
 // A kitchen scene on the hand-driven clock with a small level table.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "foundation/GameConstants.h"
@@ -83,7 +84,10 @@ public:
 class LevelPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir = scratch.path();   // each test a new player
+        // A new player each time, also for the tests that set up again: the
+        // record file outlives a store reset.
+        dataDir = scratch.path();
+        std::filesystem::remove(dataDir + "/" + achievementManager::fileName);
         economy = krtest::startKitchenServices(7, dataDir).economy;
         ASSERT_NE(economy, nullptr);
         ASSERT_TRUE(economy->loadLevelTable(table()));
