@@ -46,11 +46,22 @@ BLOCKS = [
                 ("D1_3", 126), ("B3_3", 127)],
      ["A1_2", "B1_2", "D1_2", "C1_2", "A2_2", "B2_2", "A3_2", "B3_2"]),
 ]
-# Dishes whose stations are not in the kitchen yet; no customer orders them, so
-# every shipped job can be won. Cake C1 and juice D1 join with the cake maker
-# and the glasses.
-NOT_SERVABLE_YET = {"C1", "D1"}
-
+# Dishes no kitchen can serve yet: their stoves, makers, machines, plates,
+# holders or glasses are not built. A level orders none of them while it has a
+# dish that can be served; a level whose every dish is here keeps its whole
+# list (its jobs cannot be won yet and stand in the player bot's
+# expected-failure table, tests/bot/ExpectedFailures.h). Take a dish out when
+# its kitchen serves it, regenerate, and remove the jobs the bot now wins.
+NOT_SERVABLE_YET = {
+    "C1", "D1",                                                          # oven cake, juice
+    "A1_0", "A2_0", "A3_0", "B1_0", "B2_0", "B3_0", "C1_0", "D1_0",      # shashlik, fried rice, pie, soda
+    "A1_1", "A2_1", "A3_1", "B1_1", "B2_1", "B3_1", "C1_1", "D1_1",      # dosa, poori, lassi, tea
+    "A1_2", "A2_2", "A3_2", "B1_2", "B2_2", "B3_2", "C1_2", "D1_2",      # jalebi, paratha, sugar cane, naan
+    "A1_3", "A2_3", "A3_3", "B1_3", "B2_3", "B3_3", "C1_3", "D1_3",      # shawarma, mandi, hummus, coffee
+    "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10", "C11", "C12",  # bakery cakes
+    "W1", "D2", "F1",                                                    # waffle, coffee glass, maker's cake
+    "P1", "P2", "D3", "D4",                                              # pancakes, breakfast drinks
+}
 # Levels whose first job is played by a single customer: the tutorial levels and
 # the breakfast introduction.
 TUTORIAL_LEVELS = {1: "A1", 21: "A1_0", 41: "A1_1", 61: "E1", 81: "A1_2", 121: "A1_3"}
@@ -76,17 +87,23 @@ LEVEL_ONE = [
 
 # ---------------------------------------------------------------- generator
 
+def servable_or_all(dishes):
+    """The dishes that can be served, or all of them when none can."""
+    served = [d for d in dishes if d not in NOT_SERVABLE_YET]
+    return served if served else list(dishes)
+
 def dishes_for(level):
+    """The level's dish pool and the dishes it introduces (first in its block)."""
     for first, last, intro, kept in BLOCKS:
         if first <= level <= last:
-            intro = [(d, at) for d, at in intro if d not in NOT_SERVABLE_YET]
-            return [d for d, at in intro if at <= level] + kept, [d for d, at in intro if at == level]
+            pool = servable_or_all([d for d, at in intro if at <= level] + kept)
+            return pool, [d for d, at in intro if at == level and d in pool]
     gp = kitchen(level)                 # 141-160: everything the kitchen ever served
     pool = []
     for first, last, intro, kept in BLOCKS:
         if kitchen(first) == gp:
-            pool += [d for d, _ in intro if d not in NOT_SERVABLE_YET] + kept
-    return sorted(set(pool)), []
+            pool += [d for d, _ in intro] + kept
+    return sorted(set(servable_or_all(pool))), []
 
 def block_step(level):
     for first, last, _, _ in BLOCKS:
@@ -106,7 +123,10 @@ def record(level, job, customers, task, patience_s, unlock, side):
     return {
         "Time": len(customers) * 25 if clock else 0,
         "Dishes": max(1, (total * 3) // 4) if task == "dishes" else 0,
-        "Thumbs Up": max(1, len(customers) - 1) if task == "thumbs" else 0,
+        # Half the customers happy: with the base kitchen (one stove and one
+        # plate of a kind) a customer arriving while others wait is served too
+        # late to stay happy.
+        "Thumbs Up": max(1, (len(customers) + 1) // 2) if task == "thumbs" else 0,
         "Coins": (coins * 6) // 10 if task in ("coins", "clock") else 0,
         "Key": 1 if job == 2 else 0,
         "Customer Time": patience_s,
@@ -121,6 +141,8 @@ def level_jobs(level, rnd):
         return [record(1, j, job["customers"], job["task"], job["patience"], [], 0)
                 for j, job in enumerate(LEVEL_ONE)]
     pool, new = dishes_for(level)
+    if not pool:
+        pool = ["A1"]                 # a block with no dish at all: burgers stand in
     jobs = []
     for job in range(3):
         unlock = UNLOCKS.get(level, []) if job == 0 else []
@@ -142,14 +164,19 @@ def level_jobs(level, rnd):
         side = 0
         if step >= 8 and job == 2 and level % 4 == 1:
             side = (level // 4) % 3 + 1
-        jobs.append(record(level, job, customers, task, patience(level), unlock, side))
+        # A customer turns angry at half its patience: the jobs where that
+        # counts (happy customers, no angry customer) get more patient ones.
+        wait = patience(level) * 2 if task == "thumbs" or side == 3 else patience(level)
+        jobs.append(record(level, job, customers, task, wait, unlock, side))
     return jobs
 
 def build():
-    rnd = random.Random(20240611)
     placeholder = [[record(1, 0, [["A1"]], "dishes", 90, [], 0)]]
     levels = [placeholder]
     for level in range(1, LAST_LEVEL + 1):
+        # A generator per level: a change to one kitchen's dishes leaves the
+        # other levels' orders as they were.
+        rnd = random.Random(20240611 * 1000 + level)
         levels.append([[j] for j in level_jobs(level, rnd)])
     return [levels]
 

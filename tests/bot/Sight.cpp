@@ -1,0 +1,201 @@
+#include "tests/bot/Sight.h"
+
+#include <algorithm>
+#include <map>
+
+#include "foundation/ProductsGame.h"
+#include "foundation/TappingItems.h"
+#include "kitchen/Customer.h"
+#include "kitchen/GameComplete.h"
+#include "kitchen/GameManager.h"
+#include "kitchen/TargetedScript.h"
+#include "kitchen/Tutorial.h"
+#include "kitchen/UiMAnager.h"
+#include "platform/Ui.h"
+#include "serving/Plate.h"
+#include "stations/CookingItem.h"
+#include "stations/Stove.h"
+
+namespace bot {
+
+namespace {
+
+using eng::Object;
+
+bool shown(const Object* o) { return o && o->activeInHierarchy(); }
+
+template <class T>
+bool under(const Object& o) {
+    for (const Object* p = o.parent(); p; p = p->parent())
+        if (p->has<T>()) return true;
+    return false;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+// --- customers: every open bubble, with the customer's patience bar
+bool readCustomer(Object& o, Sight& s) {
+    auto* c = o.getComponent<Customer>();
+    if (!c) return false;
+    const float patience = c->patienceBar ? c->patienceBar->fillAmount : 1.0f;
+    const int seat = static_cast<int>(s.orders.size());
+    for (size_t i = 0; i < c->orders.size() && i < c->orderID.size(); ++i) {
+        if (!shown(c->orders[i].get()) || c->orderID[i] == "Garbage_Customer") continue;
+        s.orders.push_back({c->orderID[i], patience, seat, &o});
+    }
+    return true;
+}
+
+// --- stoves: what lies on one and how it looks (raw, cooked, burnt)
+bool readStove(Object& o, Sight& s) {
+    auto* st = o.getComponent<Stove>();
+    if (!st) return false;
+    SeenStation seen;
+    seen.object = &o;
+    seen.locked = shown(st->lockOfStove.get());
+    Object* item = st->itemOnStove.get();
+    auto* cooking = item && shown(item) ? item->getComponent<CookingItem>() : nullptr;
+    if (cooking) {
+        seen.item = item;
+        seen.holds = cooking->nameOfItem;
+        const eng::Image* layer = stationPictures::firstChildImage(item);
+        const bool burntLook = layer && cooking->imagesTransforamtion.size() > 2 &&
+                               layer->sprite == cooking->imagesTransforamtion[2];
+        const eng::Image* ring = st->timerRing();
+        const bool ringShown = shown(st->timer.get()) && ring;
+        const bool cookRing = ringShown && !st->counterImages.empty() && ring->sprite == st->counterImages[0];
+        // Cooked once the cooking ring has gone and the cooked picture shows
+        // (some stoves keep fading it in after the item is done).
+        const bool cookedLook = layer && layer->color.a >= 0.5f && !cookRing;
+        if (burntLook) seen.progress = Progress::Spoilt;
+        else if (cookedLook) seen.progress = Progress::Ready;
+        else seen.progress = Progress::Working;
+        seen.burnSoon = seen.progress == Progress::Ready && ringShown && !cookRing;
+    }
+    s.stations.push_back(seen);
+    return true;
+}
+
+// A plate takes a cooked item when it is empty and the item belongs to its
+// dishes, and an add-on when its main item lies on it and the add-on is not.
+bool plateTakes(const SeenServable& p, const std::string& ingredient, bool fromStation) {
+    if (p.busy || !contains(familyOf(p.base), ingredient)) return false;
+    if (fromStation) return !p.hasMain;
+    return p.hasMain && !contains(p.holds, ingredient);
+}
+
+// --- dish plates: what lies on them
+bool readPlate(Object& o, Sight& s) {
+    auto* p = o.getComponent<Plate>();
+    if (!p) return false;
+    SeenServable seen;
+    seen.object = &o;
+    seen.base = p->nameOfItem;
+    seen.holds = p->orderNames;
+    seen.hasMain = p->isMainItemPlaced;
+    seen.locked = p->isLocked || shown(p->lockOfPlate.get());
+    seen.busy = p->isInFlight() || seen.locked;
+    seen.takes = plateTakes;
+    s.servables.push_back(seen);
+    return true;
+}
+
+// --- raw items on the counter (not the copies on stoves and plates)
+bool readRawItem(Object& o, Sight& s) {
+    auto* item = o.getComponent<CookingItem>();
+    if (!item) return false;
+    if (!under<Stove>(o) && !under<Plate>(o)) s.sources.push_back({&o, item->nameOfItem, true});
+    return true;
+}
+
+// --- add-on, sauce, sweet and bun stores: a tap puts their ingredient on a dish
+bool readStore(Object& o, Sight& s) {
+    auto* item = o.getComponent<TappingItems>();
+    if (!item) return false;
+    if (!under<TappingItems>(o) && !under<Plate>(o) && !under<Stove>(o) && !item->nameOfItem.empty())
+        s.sources.push_back({&o, item->nameOfItem, false});
+    return true;
+}
+
+// The button on a shown dialogue whose caption reads `caption`.
+Object* buttonCaptioned(Object* dialogue, const std::string& caption) {
+    if (!shown(dialogue)) return nullptr;
+    for (auto* b : dialogue->getComponentsInChildren<eng::Button>()) {
+        for (auto* t : b->gameObject()->getComponentsInChildren<eng::Text>())
+            if (t->text == caption) return b->gameObject();
+    }
+    return nullptr;
+}
+
+void readScreens(Sight& s) {
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) return;
+    if (GameComplete* end = gm->gameComplete.get()) {
+        if (shown(end->levelCompleteDialogue.get())) s.screen = Screen::Won;
+        else if (shown(end->levelFailDialogue.get()) || shown(end->levelOverDialogue.get())) s.screen = Screen::Lost;
+    }
+    if (s.screen != Screen::Playing) return;
+    if (Object* no = buttonCaptioned(gm->warningDialogue.get(), "No")) {
+        s.screen = Screen::Offer;
+        s.answer = no;
+    } else if (Object* notNow = buttonCaptioned(gm->rateDialogue.get(), "Not Now")) {
+        s.screen = Screen::Rate;
+        s.answer = notNow;
+    }
+    TargetedScript* bar = gm->uiManager ? gm->uiManager->targetedScript.get() : nullptr;
+    if (!bar) return;
+    if (bar->sideTargetImage && shown(bar->sideTargetImage->gameObject())) {
+        for (size_t i = 1; i < bar->sideTargetSprites.size(); ++i)
+            if (bar->sideTargetSprites[i] == bar->sideTargetImage->sprite) s.sideTarget = static_cast<int>(i);
+    }
+    if (bar->targetedIcon) {
+        for (size_t i = 0; i < bar->targetIconSprite.size(); ++i)
+            if (bar->targetIconSprite[i] == bar->targetedIcon->sprite) s.task = static_cast<int>(i);
+    }
+}
+
+} // namespace
+
+const std::vector<KindReader>& kindReaders() {
+    // First row that recognises an object reads it; the generic store comes last.
+    static const std::vector<KindReader> rows = {
+        {"customer", readCustomer},
+        {"stove", readStove},
+        {"dish plate", readPlate},
+        {"raw item", readRawItem},
+        {"store", readStore},
+    };
+    return rows;
+}
+
+Sight look() {
+    Sight s;
+    const auto& readers = kindReaders();
+    eng::world().forEachObject([&](Object* o) {
+        for (const KindReader& r : readers)
+            if (r.read(*o, s)) break;
+    });
+    if (Tutorial* t = Tutorial::instance.get(); t && shown(t->hand.get())) s.hand = t->hand.get();
+    readScreens(s);
+    return s;
+}
+
+const std::vector<std::string>& familyOf(const std::string& base) {
+    static std::map<std::string, std::vector<std::string>> families;
+    auto it = families.find(base);
+    if (it != families.end()) return it->second;
+    std::vector<std::string> names;
+    if (ProductsGame* products = ProductsGame::instance.get()) {
+        for (const std::string& id : ProductsGame::orderIds()) {
+            const auto& list = products->getIngridientsList(id);
+            if (list.empty() || list.front() != base) continue;
+            for (const auto& n : list)
+                if (!contains(names, n)) names.push_back(n);
+        }
+    }
+    return families.emplace(base, std::move(names)).first->second;
+}
+
+} // namespace bot
