@@ -98,7 +98,7 @@ JobReport Career::play(int level, int job, bool withInput) {
         return r;
     }
     const double limit = gm->targetLTime + gm->totalCustomersOfLevel * (gm->targetLCustomerTime + 60.0) + 120.0;
-    double lastTap = -1e9;
+    bool acting = false;   // the last look ended in a tap
     double nextLook = 0;
     for (;;) {
         if (t >= nextLook) {
@@ -116,14 +116,11 @@ JobReport Career::play(int level, int job, bool withInput) {
                 r.end = "continue offer";
                 break;
             }
-            const bool tapped = withInput && bot_.act(s, t);
-            if (tapped) {
-                lastTap = t;
-                if (s.screen == Screen::Offer) r.end = "failed, continue offer refused";
-            }
-            nextLook = t + (tapped ? PlayerBot::kTapGap : kIdleStep) - 1e-6;
+            acting = withInput && bot_.act(s, t);
+            if (acting && s.screen == Screen::Offer) r.end = "failed, continue offer refused";
+            nextLook = t + (acting ? PlayerBot::kTapGap : kIdleStep) - 1e-6;
         }
-        const double dt = withInput && t - lastTap < 1.0 ? kActingStep : kIdleStep;
+        const double dt = acting ? kActingStep : kIdleStep;
         eng::world().frame(dt);
         t += dt;
         if (!GameManager::instance) {

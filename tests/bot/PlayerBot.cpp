@@ -87,19 +87,18 @@ double PlayerBot::lastTapOn(const Object* o) const {
     return at;
 }
 
-void PlayerBot::tapPoint(eng::Vec2 at, const std::string& why, double now) {
+// `aimedAt` (and what holds it) counts as tapped now, for the 0.5 s rule.
+void PlayerBot::tapPoint(eng::Vec2 at, Object* aimedAt, const std::string& why, double now) {
     eng::world().tapAt(at);
-    Object* hit = eng::world().hitTest(at);
-    if (hit) tapped_.push_back({eng::Ref<Object>(hit), now});
-    for (Object* p = hit ? hit->parent() : nullptr; p; p = p->parent()) tapped_.push_back({eng::Ref<Object>(p), now});
+    for (Object* p = aimedAt; p; p = p->parent()) tapped_.push_back({eng::Ref<Object>(p), now});
     std::erase_if(tapped_, [now](const Tapped& t) { return !t.object || now - t.at > 2.0; });
-    note("tap " + (hit ? hit->name : std::string("nothing")) + " (" + why + ")", now);
+    note("tap " + (aimedAt ? aimedAt->name : std::string("nothing")) + " (" + why + ")", now);
 }
 
 // The centre of the target's rectangle, through the same hit test as a finger.
 void PlayerBot::tap(Object* target, const std::string& why, double now) {
     const eng::Rect r = target->worldRect();
-    tapPoint({r.x + r.w / 2, r.y + r.h / 2}, why, now);
+    tapPoint({r.x + r.w / 2, r.y + r.h / 2}, target, why, now);
 }
 
 void PlayerBot::learn(const Sight& s, double now) {
@@ -222,7 +221,7 @@ bool PlayerBot::followHand(const Sight& s, double now) {
     if (hit && now - lastTapOn(hit) < kPlateGap) return false;
     handTapped_ = true;
     handTappedAt_ = at;
-    tapPoint({at.x, at.y}, "where the hand points", now);
+    tapPoint({at.x, at.y}, hit, "where the hand points", now);
     return true;
 }
 

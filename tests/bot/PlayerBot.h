@@ -70,7 +70,7 @@ private:
     bool stationFits(const SeenStation& st, const std::string& ingredient) const;
     double lastTapOn(const eng::Object* o) const;
     void tap(eng::Object* target, const std::string& why, double now);
-    void tapPoint(eng::Vec2 at, const std::string& why, double now);
+    void tapPoint(eng::Vec2 at, eng::Object* aimedAt, const std::string& why, double now);
     void note(const std::string& step, double now);
 
     // Which stations each raw item has been seen on (a player learns the grill is for patties).

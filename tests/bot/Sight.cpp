@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <typeinfo>
 
+#include "foundation/LocalizationManager.h"
 #include "foundation/ProductsGame.h"
 #include "foundation/TappingItems.h"
 #include "kitchen/Customer.h"
@@ -11,6 +13,7 @@
 #include "kitchen/TargetedScript.h"
 #include "kitchen/Tutorial.h"
 #include "kitchen/UiMAnager.h"
+#include "platform/Anim.h"
 #include "platform/Ui.h"
 #include "serving/Plate.h"
 #include "stations/CookingItem.h"
@@ -170,10 +173,26 @@ const std::vector<KindReader>& kindReaders() {
     return rows;
 }
 
+// Pictures, labels, buttons and effects alone are scenery: no reader needs
+// them (a cheap type test, so a look costs little with sanitizers too).
+static bool scenery(const eng::Object& o) {
+    static const std::type_info* const plain[] = {
+        &typeid(eng::Image),     &typeid(eng::Text),     &typeid(eng::Button),         &typeid(eng::Animation),
+        &typeid(eng::Animator),  &typeid(eng::ParticleSystem), &typeid(IngridientName), &typeid(LocalizedText),
+    };
+    for (const auto& c : o.components()) {
+        const std::type_info& t = typeid(*c);
+        if (std::none_of(std::begin(plain), std::end(plain), [&](const std::type_info* p) { return *p == t; }))
+            return false;
+    }
+    return true;
+}
+
 Sight look() {
     Sight s;
     const auto& readers = kindReaders();
-    eng::world().forEachObject([&](Object* o) {
+    eng::world().forEachObject([&](eng::Object* o) {
+        if (scenery(*o)) return;
         for (const KindReader& r : readers)
             if (r.read(*o, s)) break;
     });

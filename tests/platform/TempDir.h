@@ -10,9 +10,10 @@ namespace krtest {
 
 class TempDir {
 public:
-    TempDir() {
+    // Under `under` when given, else $KR_TEST_TMP (or /tmp).
+    explicit TempDir(const std::string& under = "") {
         const char* base = std::getenv("KR_TEST_TMP");
-        std::filesystem::path root = base && *base ? base : "/tmp";
+        std::filesystem::path root = !under.empty() ? under : base && *base ? base : "/tmp";
         std::filesystem::create_directories(root);
         std::string templ = (root / "kr-XXXXXX").string();
         path_ = ::mkdtemp(templ.data()) ? templ : std::string();
