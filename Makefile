@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test deps build build-asan bench clean
+.PHONY: run test deps build build-asan bench sounds clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,6 +26,10 @@ test: deps
 
 bench: build
 	./$(BUILD)/krbench
+
+# Rewrites every clip in resources/sounds from the recipes in tools/soundgen.
+sounds: build
+	./$(BUILD)/krsoundgen resources/sounds
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan

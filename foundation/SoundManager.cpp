@@ -9,6 +9,37 @@ void SoundManager::awake() {
     if (!eng::registerSingleton(this, _instance)) return;
 }
 
+std::vector<SoundManager::ClipField> SoundManager::clipFields() const {
+    std::vector<ClipField> out = {
+        {"gamePlayMusic", gamePlayMusic, true}, {"mainMenuMusic", {mainMenuMusic}, true},
+        {"levelSelectionMusic", {levelSelectionMusic}, true},
+    };
+    const std::pair<const char*, const Clips*> lists[] = {
+        {"levelComplete", &levelComplete}, {"levelFail", &levelFail}, {"popUp", &popUp}, {"popDown", &popDown},
+        {"buttons", &buttons}, {"coinsAdd", &coinsAdd}, {"coinsSubtract", &coinsSubtract}, {"clock", &clock},
+        {"customerEnter", &customerEnter}, {"customerLeave", &customerLeave}, {"sparckles", &sparckles},
+        {"itemCook", &itemCook}, {"trash", &trash}, {"itemPlaced", &itemPlaced}, {"itemUnlock", &itemUnlock},
+        {"maleWaiting", &maleWaiting}, {"maleHappy", &maleHappy}, {"maleAngry", &maleAngry},
+        {"femaleWaiting", &femaleWaiting}, {"femaleHappy", &femaleHappy}, {"femaleAngry", &femaleAngry},
+    };
+    for (const auto& [name, clips] : lists) out.push_back({name, *clips, false});
+    const std::pair<const char*, const std::string*> singles[] = {
+        {"coinsCount", &coinsCount}, {"coinsThrough", &coinsThrough}, {"wafleSound", &wafleSound},
+        {"microWaveSound", &microWaveSound}, {"orderGoing", &orderGoing}, {"orderServe", &orderServe},
+        {"cakeOrPiePlace", &cakeOrPiePlace}, {"comboActive", &comboActive}, {"powerUpActive", &powerUpActive},
+        {"levelButtonAppear", &levelButtonAppear}, {"upgradeItem", &upgradeItem}, {"placePlate", &placePlate},
+        {"itemRecieve", &itemRecieve}, {"itemBurnt", &itemBurnt}, {"itemPick", &itemPick}, {"boiling", &boiling},
+        {"fryingComplete", &fryingComplete}, {"frying", &frying}, {"itemTap", &itemTap}, {"wrongPick", &wrongPick},
+        {"pouring", &pouring}, {"Teapouring", &Teapouring}, {"ovenDoorOpen", &ovenDoorOpen},
+        {"ovenDoorClose", &ovenDoorClose}, {"oven", &oven}, {"saucePouring", &saucePouring},
+        {"itemThrow", &itemThrow}, {"golGappyMaking", &golGappyMaking}, {"typing", &typing},
+        {"dosaMaking", &dosaMaking}, {"iceCream", &iceCream}, {"grilling", &grilling}, {"grinder", &grinder},
+        {"chopping", &chopping}, {"spining", &spining}, {"spinStoped", &spinStoped},
+    };
+    for (const auto& [name, clip] : singles) out.push_back({name, {*clip}, false});
+    return out;
+}
+
 // Only exactly 1 means on; a missing key reads as on.
 bool SoundManager::soundOn() { return eng::Settings::getInt(GameConstants::soundStatus, 1) == 1; }
 

@@ -37,6 +37,11 @@ public:
 
     void awake() override;
 
+    // Every clip field by name with its clips (a single clip as a list of one),
+    // music included: what the shipped files are checked against.
+    struct ClipField { std::string field; Clips clips; bool music; };
+    std::vector<ClipField> clipFields() const;
+
     // --- effects, a random clip of the list
     void buttonSound(float volume) { playRandom(buttons, volume); }
     void coinsAddSound(float volume) { playRandom(coinsAdd, volume); }

@@ -12,6 +12,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "scenes/KitchenScene.h"
+#include "scenes/SoundClips.h"
 
 namespace {
 
@@ -31,19 +32,7 @@ void buildServices() {
     auto* sound = soundObj->addComponent<SoundManager>();
     sound->soundAudioSource = soundObj->addComponent<eng::EffectsSource>();
     sound->musicAudioSource = soundObj->addComponent<eng::MusicSource>();
-    sound->gamePlayMusic = {"music_kitchen_0", "music_kitchen_1", "music_kitchen_2", "music_kitchen_3"};
-    sound->mainMenuMusic = "music_menu";
-    sound->levelSelectionMusic = "music_map";
-    for (auto* list : {&sound->levelComplete, &sound->levelFail, &sound->popUp, &sound->popDown, &sound->buttons,
-                       &sound->coinsAdd, &sound->coinsSubtract, &sound->clock, &sound->customerEnter,
-                       &sound->customerLeave, &sound->sparckles, &sound->itemCook, &sound->trash, &sound->itemPlaced,
-                       &sound->itemUnlock, &sound->maleWaiting, &sound->maleHappy, &sound->maleAngry,
-                       &sound->femaleWaiting, &sound->femaleHappy, &sound->femaleAngry})
-        *list = {"effect_a", "effect_b", "effect_c"};
-    sound->itemRecieve = "item_receive";
-    sound->itemThrow = "item_throw";
-    sound->wrongPick = "wrong_pick";
-    sound->powerUpActive = "powerup";
+    configureSoundClips(*sound);
 }
 
 // Development start: loads the chosen job and opens its kitchen.

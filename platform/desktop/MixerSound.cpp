@@ -41,24 +41,27 @@ MixerSound::~MixerSound() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::string MixerSound::fileFor(const std::string& clip) const {
+std::string MixerSound::clipFile(const std::string& dir, const std::string& clip) {
     if (!files::isSafeName(clip)) return {};
     for (const char* ext : {".wav", ".ogg"}) {
-        const std::string f = dir_ + "/" + clip + ext;
+        const std::string f = dir + "/" + clip + ext;
         if (files::isFile(f)) return f;
     }
     return {};
+}
+
+// A clip without a playable file is silent; it is reported the first time only.
+void MixerSound::silentOnce(const std::string& clip, const std::string& why) {
+    if (silent_.insert(clip).second) log::warn("sound ", clip, " stays silent: ", why);
 }
 
 Mix_Chunk* MixerSound::chunk(const std::string& clip) {
     auto it = chunks_.find(clip);
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* c = nullptr;
-    const std::string f = fileFor(clip);
-    if (!f.empty()) {
-        c = Mix_LoadWAV(f.c_str());
-        if (!c) log::warn("cannot load sound ", f, ": ", Mix_GetError());
-    }
+    const std::string f = clipFile(dir_, clip);
+    if (f.empty()) silentOnce(clip, "no file in " + dir_);
+    else if (!(c = Mix_LoadWAV(f.c_str()))) silentOnce(clip, "cannot load " + f + ": " + Mix_GetError());
     chunks_[clip] = c;
     return c;
 }
@@ -73,16 +76,14 @@ void MixerSound::playOnce(const std::string& clip, float volume) {
 void MixerSound::stopEffects() { Mix_HaltChannel(-1); }
 
 void MixerSound::playMusic(const std::string& clip, bool loop, float volume) {
-    if (clip != musicClip_ || !music_) {
+    if (clip != musicClip_ || (!music_ && !silent_.count(clip))) {
         Mix_HaltMusic();
         if (music_) Mix_FreeMusic(music_);
         music_ = nullptr;
         musicClip_ = clip;
-        const std::string f = fileFor(clip);
-        if (!f.empty()) {
-            music_ = Mix_LoadMUS(f.c_str());
-            if (!music_) log::warn("cannot load music ", f, ": ", Mix_GetError());
-        }
+        const std::string f = clipFile(dir_, clip);
+        if (f.empty()) silentOnce(clip, "no file in " + dir_);
+        else if (!(music_ = Mix_LoadMUS(f.c_str()))) silentOnce(clip, "cannot load " + f + ": " + Mix_GetError());
     }
     Mix_VolumeMusic(mixVolume(volume));
     if (music_) Mix_PlayMusic(music_, loop ? -1 : 1);

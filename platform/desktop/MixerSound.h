@@ -4,6 +4,7 @@
 // backend stays silent rather than failing.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/Sound.h"
@@ -36,13 +37,17 @@ public:
     void stopMusic() override;
     void setMusicVolume(float v) override;
 
+    // The file a clip plays from (<dir>/<clip>.wav, else .ogg), empty when none.
+    static std::string clipFile(const std::string& dir, const std::string& clip);
+
 private:
     explicit MixerSound(std::string dir) : dir_(std::move(dir)) {}
-    std::string fileFor(const std::string& clip) const;
     Mix_Chunk* chunk(const std::string& clip);
+    void silentOnce(const std::string& clip, const std::string& why);
 
     std::string dir_;
     std::map<std::string, Mix_Chunk*> chunks_;   // null: no file, stays silent
+    std::set<std::string> silent_;               // clips already reported as unplayable
     Mix_Music* music_ = nullptr;
     std::string musicClip_;
 };

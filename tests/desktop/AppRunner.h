@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>
@@ -64,13 +65,16 @@ private:
     pid_t pid_ = -1;
 };
 
-// Starts the app as a child process; its error output goes to `errFile` when given.
-inline pid_t startApp(const std::vector<std::string>& args, const std::string& display, const std::string& errFile = {}) {
+// Starts the app as a child process; its error output goes to `errFile` when
+// given, and `env` is set in its environment last (e.g. another audio driver).
+inline pid_t startApp(const std::vector<std::string>& args, const std::string& display, const std::string& errFile = {},
+                      const std::vector<std::pair<std::string, std::string>>& env = {}) {
     pid_t pid = ::fork();
     if (pid == 0) {
         if (!errFile.empty() && !std::freopen(errFile.c_str(), "w", stderr)) ::_exit(126);
         if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
         // The X and GL drivers keep allocations until exit; under a sanitizer
         // build they would read as the app's leaks.
         std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
@@ -89,8 +93,8 @@ inline pid_t startApp(const std::vector<std::string>& args, const std::string& d
 
 // Exit code of the app, or -1 when it had to be killed after `timeoutSec`.
 inline int runApp(const std::vector<std::string>& args, double timeoutSec, const std::string& display,
-                  const std::string& errFile = {}) {
-    const pid_t pid = startApp(args, display, errFile);
+                  const std::string& errFile = {}, const std::vector<std::pair<std::string, std::string>>& env = {}) {
+    const pid_t pid = startApp(args, display, errFile, env);
     if (pid < 0) return -2;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSec);
     for (;;) {
