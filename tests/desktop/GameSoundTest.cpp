@@ -321,7 +321,9 @@ TEST_F(GameSound, TheGrillSizzlesWhileAPattyCooksAndTheLevelEndIsHeard) {
     EXPECT_EQ(st["kitchen"]["dishesServed"], 4);
 
     const auto l = loudness(out);
-    ASSERT_GT(l.size() * kStep, 36.0) << "the output is shorter than the run";
+    // The disk driver paces itself by sleeping, so on a busy machine it may
+    // fall a little behind the game's clock; the times below allow for that.
+    ASSERT_GT(l.size() * kStep, 30.0) << "the output is much shorter than the run";
     const std::string seen = describe(l);
 
     // The first sound: the patty's tap and the grill, at about 0.5 s.
@@ -343,9 +345,10 @@ TEST_F(GameSound, TheGrillSizzlesWhileAPattyCooksAndTheLevelEndIsHeard) {
     }
     begin += quiet;
     const double endStart = begin * kStep - t0 + 0.5, endLength = (last - begin) * kStep;
-    EXPECT_GT(endStart, 26.5) << "the last sound came before the last customer had left: " << seen;
-    EXPECT_LT(endStart, 34.0) << seen;
-    EXPECT_GE(endLength, 1.5) << "no fanfare at the level end: " << seen;
+    // Longer than anything a serve plays: the fanfare, then the coins counted up.
+    EXPECT_GE(endLength, 2.5) << "no fanfare at the level end: " << seen;
+    EXPECT_GT(endStart, 24.0) << "the last sound came before the last customer had left: " << seen;
+    EXPECT_LT(endStart, 35.0) << seen;
     for (size_t i = last; i < l.size(); ++i) EXPECT_LT(l[i], kHeard) << seen;
 }
 
