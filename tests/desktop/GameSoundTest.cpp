@@ -355,7 +355,7 @@ TEST_F(GameSound, TheGrillSizzlesWhileAPattyCooksAndTheLevelEndIsHeard) {
 // The kitchen's music plays from the start; --mute opens no audio at all.
 TEST_F(GameSound, TheKitchenMusicPlaysUnlessMuted) {
     const std::string out = dir_ / "music.raw", muted = dir_ / "muted.raw";
-    ASSERT_EQ(run({"--after", "3"}, out, 60), 0);
+    ASSERT_EQ(run({"--level", "1", "--job", "1", "--after", "3"}, out, 60), 0);
     const auto l = loudness(out);
     ASSERT_GT(l.size() * kStep, 2.5);
     double sum = 0;
@@ -363,7 +363,7 @@ TEST_F(GameSound, TheKitchenMusicPlaysUnlessMuted) {
     for (double t = 0.5; t < 2.5; t += kStep, ++n) sum += std::pow(10, l[static_cast<size_t>(t / kStep)] / 10);
     EXPECT_GT(10 * std::log10(sum / n), -40) << describe(l);
 
-    ASSERT_EQ(run({"--after", "1", "--mute"}, muted, 60), 0);
+    ASSERT_EQ(run({"--level", "1", "--job", "1", "--after", "1", "--mute"}, muted, 60), 0);
     double loudest = -180;
     if (std::filesystem::exists(muted)) for (double v : loudness(muted)) loudest = std::max(loudest, v);
     EXPECT_LT(loudest, kSilent);
