@@ -288,7 +288,7 @@ protected:
     // Runs the game with its sound going to `out` through SDL's disk driver.
     int run(std::vector<std::string> args, const std::string& out, double timeout) {
         args.insert(args.end(), {"--window", "960x540", "--userdir", user_});
-        return krtest::runApp(args, timeout, display_, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", out}});
+        return krtest::runApp(args, timeout, display_, "", {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", out}});
     }
     std::string display_;
     krtest::TempDir dir_;
