@@ -176,6 +176,8 @@ eng::Routine Customer::startTimerOfCustomer(uint64_t forVisit) {
         if (timeOfCustomer <= 0) {
             int angry = ItemsEconomy::instance ? ItemsEconomy::instance->customerAngryStatusNumber : 3;
             if (customerManager) customerManager->customerIsAngry(angry);
+            // A failed side target has reset this visit: nothing is paid or counted.
+            if (visit != forVisit) co_return;
             angrySound();
             isTimeOut = true;
             collectReward();

@@ -274,3 +274,23 @@ TEST_F(LevelPlay, ServedHotDogPlateHidesItsBunAtTheMatch) {
     EXPECT_FALSE(plate->hotdog->activeSelf());
     EXPECT_FALSE(plate->hotdogBase->activeSelf());
 }
+
+TEST_F(LevelPlay, ACustomerWhoFailsTheSideTargetIsNeitherPaidNorHappy) {
+    // Happy customers is the task; an angry customer is the side target's
+    // forbidden event (status 3). Patience of 3 s: a one-dish customer runs out after 1 s.
+    const std::string a1 = "{\"Order 1\": \"A1\"}";
+    const std::string j = job(fields(0, 0, 2, 0, 3, 0, "", economy->customerAngryStatusNumber), customers(a1, 3));
+    ASSERT_TRUE(economy->loadLevelTable("[[[[{\"Time\": 0}]], " + level(j, j) + "]]"));
+    play(1, 2);
+    ASSERT_EQ(gm->currentTask, 2);
+    const int coinsBefore = economy->SET_GET_TOTAL_COINS_OF_GAME();
+    ASSERT_TRUE(advanceUntil([&] { return gm->sideTargetStatus; }, 30));
+    eng::world().advance(6);   // a payout's flight would have ended; the failure face is up
+    EXPECT_EQ(gm->thumbsUp, 0);
+    EXPECT_EQ(achievementManager::instance->data.statistics.customer_likes, 0);
+    EXPECT_EQ(achievementManager::instance->data.statistics.angry_customers, 1);
+    EXPECT_EQ(gm->currentCoins, 0);
+    EXPECT_EQ(economy->SET_GET_TOTAL_COINS_OF_GAME(), coinsBefore);
+    if (bar()->targetCurrentText) EXPECT_NE(bar()->targetCurrentText->text, "1");
+    EXPECT_EQ(gm->gameComplete->shownFace, "failed");
+}
