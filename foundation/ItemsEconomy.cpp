@@ -55,6 +55,24 @@ bool ItemsEconomy::loadLevelTable(const std::string& text) {
     }
 }
 
+namespace {
+
+// n for a member named exactly "Order n" with n from 1 to `orders`, else 0.
+int orderNumberOf(const std::string& name, int orders) {
+    static const std::string prefix = "Order ";
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 9 || name.compare(0, prefix.size(), prefix) != 0)
+        return 0;
+    if (name[prefix.size()] == '0') return 0;
+    int n = 0;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return 0;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n <= orders ? n : 0;
+}
+
+} // namespace
+
 bool ItemsEconomy::initializeData(int32_t levelNumberFromLevel, int32_t subLevelNumberFromLevel) {
     if (!orderData) {
         eng::log::error("ItemsEconomy: no level table; level ", levelNumberFromLevel, " job ",
@@ -86,10 +104,23 @@ bool ItemsEconomy::initializeData(int32_t levelNumberFromLevel, int32_t subLevel
         const int customerCount = customers.count();
         for (int c = 0; c < customerCount; ++c) {
             const eng::JsonNode customer = customers[c];
-            // Members are found by name, so their written order does not matter.
+            // Members are found by name, so their written order does not matter;
+            // one walk over them finds every "Order n" (a search per order
+            // would make a long list quadratic).
             const int orders = customer.count();
+            std::vector<const eng::ordered_json*> byNumber(static_cast<size_t>(orders), nullptr);
+            for (const auto& member : customer.raw().items()) {
+                const int n = orderNumberOf(member.key(), orders);
+                if (n > 0) byNumber[static_cast<size_t>(n - 1)] = &member.value();
+            }
             std::vector<std::string> list;
-            for (int n = 1; n <= orders; ++n) list.push_back(customer["Order " + std::to_string(n)].asString());
+            list.reserve(byNumber.size());
+            for (int n = 1; n <= orders; ++n) {
+                const eng::ordered_json* order = byNumber[static_cast<size_t>(n - 1)];
+                // The named read only when something is wrong: it throws with the path.
+                list.push_back(order && order->is_string() ? order->get<std::string>()
+                                                           : customer["Order " + std::to_string(n)].asString());
+            }
             load.customers.push_back(std::move(list));
         }
     } catch (const eng::JsonError& e) {

@@ -208,3 +208,28 @@ TEST_F(LevelLoad, EveryShippedJobLoads) {
         EXPECT_EQ(economy->gpNumber, gp) << "level " << level;
     }
 }
+
+TEST_F(LevelLoad, ALongOrderListWrittenBackwardsLoadsInNumberOrder) {
+    // Names that only look like an order number are not orders.
+    std::string customer = "{\"Order 01\": \"X\", \"Orders 1\": \"X\", ";
+    const int n = 5000;
+    for (int i = n; i >= 1; --i) customer += "\"Order " + std::to_string(i) + "\": \"D" + std::to_string(i) + "\", ";
+    customer += "\"Order 0\": \"X\"}";
+    // Orders 1 to n and three more members: a count of n + 3 asks for orders up to n + 3.
+    ASSERT_TRUE(economy->loadLevelTable(R"([[ [], [ [{"Time":0,"Dishes":0,"Thumbs Up":0,"Coins":10,"Key":0,
+        "Customer Time":60,"Side Target Number":0,"GP_NO":0,"Unlock Items":[],"Customers":[)" + customer +
+                                        R"(]}] ] ]])"));
+    eng::LogCapture log;
+    EXPECT_FALSE(economy->initializeData(1, 1));
+    EXPECT_TRUE(log.contains("\"Order " + std::to_string(n + 1) + "\"")) << "the first missing number is named";
+
+    std::string whole = "{";
+    for (int i = n; i >= 1; --i) whole += "\"Order " + std::to_string(i) + "\": \"D" + std::to_string(i) + "\"" + (i > 1 ? ", " : "}");
+    ASSERT_TRUE(economy->loadLevelTable(R"([[ [], [ [{"Time":0,"Dishes":0,"Thumbs Up":0,"Coins":10,"Key":0,
+        "Customer Time":60,"Side Target Number":0,"GP_NO":0,"Unlock Items":[],"Customers":[)" + whole + R"(]}] ] ]])"));
+    ASSERT_TRUE(economy->initializeData(1, 1));
+    ASSERT_EQ(economy->levelDataList.size(), 1u);
+    const auto& list = economy->levelDataList[0];
+    ASSERT_EQ(list.size(), static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) ASSERT_EQ(list[static_cast<size_t>(i)], "D" + std::to_string(i + 1));
+}
