@@ -30,6 +30,9 @@ constexpr float kEntranceX = -150;
 constexpr float kExitX = kScreenW + 150;
 constexpr float kWalkSpeed = 600;   // pixels per second
 constexpr int kSpots = 4;
+// More customers than spots: a leaver still walks out when the next one comes
+// in, so a pool of only four would leave a spot empty until the next departure.
+constexpr int kCustomers = 6;
 constexpr int kBubbles = 3;
 constexpr int kIconsPerBubble = 6;
 
@@ -38,7 +41,7 @@ Object* dialogue(const std::string& name, Object* parent, const std::string& tit
     return kit::dialogue(name, parent, {kScreenW / 2, kScreenH / 2}, {820, 520}, title, -180, 48);
 }
 
-const char* const kFigures[kSpots] = {"man", "woman", "boy", "girl"};
+const char* const kFigures[kCustomers] = {"man", "woman", "boy", "girl", "old", "customer"};
 
 Customer* buildCustomer(int i, Object* parent, CustomerManager* manager, Object* entrance, Object* exit,
                         Object* flightMid, Object* flightEnd) {
@@ -50,7 +53,7 @@ Customer* buildCustomer(int i, Object* parent, CustomerManager* manager, Object*
 
     Object* body = node("Body", root, {0, 0}, {200, 260});
     body->addComponent<eng::Animator>()->enabled = false;
-    pictureNode("Figure", body, {0, 0}, {200, 260}, kFigures[i % kSpots]);
+    pictureNode("Figure", body, {0, 0}, {200, 260}, kFigures[i % kCustomers]);
     pictureNode("Mood", body, {78, -95}, {56, 56}, "smile");
     c->body = body;
     c->bodySprites = {"smile", "happy", "angry"};
@@ -220,7 +223,7 @@ void buildKitchenScene(const std::string& sceneName) {
 
     Object* flightMid = node("TaskFlightMid", customersObj, {kScreenW / 2, 250}, {1, 1});
     Object* flightEnd = node("TaskFlightEnd", customersObj, hud.targetIcon->position(), {1, 1});
-    for (int i = 0; i < kSpots; ++i)
+    for (int i = 0; i < kCustomers; ++i)
         cm->customer.push_back(buildCustomer(i, customersObj, cm, entrance, exit, flightMid, flightEnd));
 
     // Dialogues of the level end; filled in by the level-end screen.

@@ -205,8 +205,30 @@ TEST_F(LevelPlay, OrderIndexBeforeTheFirstListUsesTheFirst) {
     EXPECT_EQ(sentCount(), 1);
 }
 
-TEST_F(LevelPlay, AttemptWithEveryCustomerBusyIsTakenBackAndItsListComesLater) {
+TEST_F(LevelPlay, TheKitchenStaysFullWhileCustomersAreDue) {
     play(11, 2);
+    EXPECT_GT(cm->customer.size(), cm->customerStayPosition.size());
+    eng::world().advance(28);   // four seated and waiting
+    ASSERT_EQ(cm->customerOnTableList.size(), 4u);
+    // As the served one starts to walk out, the next one takes the spot it left.
+    gm->clickedOnItemForServing(dish("A1", 5));
+    eng::world().advance(1.1);
+    EXPECT_EQ(gm->customersInOut, 1);
+    EXPECT_EQ(gm->customerCounter, 5);
+    EXPECT_EQ(sentCount(), 5);   // the leaver is still on its way out
+    for (const auto& spot : cm->customerStayPosition) EXPECT_TRUE(spot->isOccupied);
+    // And again for the last list of the level.
+    eng::world().advance(4);
+    gm->clickedOnItemForServing(dish("A1", 5));
+    eng::world().advance(1.1);
+    EXPECT_EQ(gm->customerCounter, 6);
+    for (const auto& spot : cm->customerStayPosition) EXPECT_TRUE(spot->isOccupied);
+}
+
+TEST_F(LevelPlay, AttemptWithEveryCustomerBusyIsTakenBackAndItsListComesLater) {
+    open(11, 2);
+    cm->customer.resize(cm->customerStayPosition.size());   // a pool no larger than the spots
+    eng::world().runFrames(1);
     eng::world().advance(28);   // four seated and waiting
     ASSERT_EQ(cm->customerOnTableList.size(), 4u);
     for (size_t i = 0; i < 4; ++i) ASSERT_TRUE(seated(i)->isWaiting);
@@ -225,7 +247,9 @@ TEST_F(LevelPlay, AttemptWithEveryCustomerBusyIsTakenBackAndItsListComesLater) {
 }
 
 TEST_F(LevelPlay, SendingDoesNotStallWhenEveryoneLeavesTogether) {
-    play(11, 2);
+    open(11, 2);
+    cm->customer.resize(cm->customerStayPosition.size());   // every leaver's attempt finds nobody free
+    eng::world().runFrames(1);
     eng::world().advance(28);
     ASSERT_EQ(cm->customerOnTableList.size(), 4u);
     for (int i = 0; i < 4; ++i) gm->clickedOnItemForServing(dish("A1", 5));
@@ -269,7 +293,8 @@ TEST_F(LevelPlay, ControllerWiringOfTheThreeKitchenScenes) {
         EXPECT_TRUE(gm->customerManager && gm->uiManager && gm->gameComplete && gm->powerUps && gm->gamePlayUI) << scene;
         EXPECT_EQ(gm->gplays.size(), 4u);
         EXPECT_EQ(gm->bg.size(), 4u);
-        EXPECT_EQ(cm->customer.size(), cm->customerStayPosition.size());
+        EXPECT_EQ(cm->customerStayPosition.size(), 4u);
+        EXPECT_EQ(cm->customer.size(), 6u) << "more customers than spots";
         EXPECT_TRUE(gm->uiManager->timerOrCustomer && gm->uiManager->targetedScript && gm->uiManager->combo);
         eng::world().runFrames(1);
     }
