@@ -179,9 +179,12 @@ void GameManager::clickOnBuyButtonOfWarningDialogue() {
     showGems();
 
     if (warningNumber == 1) {
-        // Four more sends from eight lists back: lists already played come again.
-        customerCounter -= 8;
-        customersInOut -= 4;
+        // Exactly four more customers, with the level's last four lists (eight
+        // back from the usual four sends past the end; counting from the end
+        // keeps it four however many attempts were made or taken back), and
+        // the level is through after their four departures.
+        customerCounter = totalCustomersOfLevel - 4;
+        customersInOut = totalCustomersOfLevel - 4;
         if (uiManager) uiManager->decreaseCustomer();
         startCoroutine(startSendingCustomer());
         achievementsDataMoreCustomer();

@@ -22,6 +22,8 @@ void TimerOrCustomer::setTargetIconAndText(int32_t iconNumber, int32_t totalTarg
 void TimerOrCustomer::subtractCustomer() {
     // Only a customers level counts sends: a clock that has run out stays at 0.
     if (isTimeRunning || iconNumberActive == 0) return;
+    // Attempts taken back count too, so more attempts than customers can come: never below 0.
+    if (totalToDecrease <= 0) return;
     --totalToDecrease;
     showText();
 }

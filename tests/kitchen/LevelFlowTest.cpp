@@ -224,27 +224,34 @@ TEST_F(LevelFlow, CustomersOfferRewindsTheCountersAndCountsFourMore) {
     EXPECT_EQ(gm->warningdialogueText->text, "Want 4 Customers More?");
     EXPECT_EQ(gm->imageOfAlertDialogue->sprite, eng::Sprite("customer"));
     EXPECT_TRUE(sent("more_customer_offer_shown"));
-    const int counter = gm->customerCounter;
     const int departures = gm->customersInOut;
 
     const std::string countBefore = clock()->textOfTask->text;
     gm->clickOnBuyButtonOfWarningDialogue();
-    EXPECT_EQ(gm->customerCounter, counter - 8);
+    // The last four lists come again, however many attempts were made before.
+    EXPECT_EQ(gm->customerCounter, gm->totalCustomersOfLevel - 4);
     EXPECT_EQ(gm->customersInOut, departures - 4);
     EXPECT_EQ(eng::Settings::getInt(GameConstants::wantMoreCustomersCounter, 0), 1);
     EXPECT_TRUE(sent("get_more_customers_offer_purchased"));
 
-    // The count shows 3, 2, 1, 0 at the next four send attempts.
+    // The count shows 3, 2, 1, 0 at the next four send attempts, and exactly
+    // four customers come.
     std::vector<std::string> shownCounts;
+    int arrivals = 0;
+    std::vector<uint64_t> visits;   // a new visit with a spot is an arrival (a reset has none)
+    for (auto& c : cm->customer) visits.push_back(c->visit);
     for (int frame = 0; frame < 60 * 40 && !offerShown(); ++frame) {
         eng::world().runFrames(1);
         const std::string& t = clock()->textOfTask->text;
         if (shownCounts.empty() || shownCounts.back() != t) shownCounts.push_back(t);
+        for (size_t i = 0; i < cm->customer.size(); ++i) {
+            Customer* c = cm->customer[i].get();
+            arrivals += c->visit != visits[i] && c->customerStayPosition;
+            visits[i] = c->visit;
+        }
     }
-    // (Attempts still due from before the purchase may count on below 0.)
-    ASSERT_GE(shownCounts.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(shownCounts.begin(), shownCounts.begin() + 5),
-              (std::vector<std::string>{countBefore, "3", "2", "1", "0"}));
+    EXPECT_EQ(shownCounts, (std::vector<std::string>{countBefore, "3", "2", "1", "0"}));
+    EXPECT_EQ(arrivals, 4);
     // Four more departures decide it again: the second offer.
     EXPECT_TRUE(offerShown());
     EXPECT_EQ(gm->warningDialogueCounter, 2);
