@@ -28,7 +28,7 @@ const std::vector<Row> kPictures = {
     {"burger", "🍔"}, {"V-T", "🍔"}, {"bun_store", "🧺"}, {"bun_bottom", "🫓"}, {"bun_top", "🍞"}, {"bun", "🍞"},
     {"patty", "🥩"}, {"patty_raw", "🥩"}, {"patty_cooked", "🍖"}, {"patty_plate", "🍖"}, {"patty_burnt", "🪨"},
     {"hotdog", "🌭"}, {"V-P", "🌭"}, {"sausage", "🌭"}, {"sausage_bun", "🌭"}, {"tomato", "🍅"}, {"ketchup", "🥫"}, {"lettuce", "🥬"},
-    {"hotdog_sauce", "🫙"}, {"hotdog_plate", "o#e3e9ef"}, {"sausage_bun_store", "🌭"},
+    {"hotdog_sauce", "🫙"}, {"hotdog_plate", "o#e3e9ef"}, {"hotdog_plate_long", "o#e3e9ef"}, {"sausage_bun_store", "🌭"},
     // --- cakes, pies, sweets
     {"pancake", "🥞"}, {"cake", "🍰"}, {"cupcake", "🧁"}, {"cake_slice", "🍰"}, {"pie", "🥧"}, {"waffle", "🧇"},
     {"wafle", "🧇"}, {"cream", "🍦"}, {"ice_cream", "🍨"}, {"strawberry", "🍓"}, {"berry", "🫐"},

@@ -28,6 +28,8 @@ using eng::Object;
 using eng::Vec2;
 using eng::Vec3;
 
+constexpr const char* kLongHotDogPlate = "hotdog_plate_long";
+
 // The kitchen's objects shown by the level that introduces them (`unlockItemsbyLevel`).
 void unlockedByLevel(GameManager* gm, size_t index, Object* station) {
     if (gm->unlockItemsbyLevel.size() <= index) gm->unlockItemsbyLevel.resize(index + 1);
@@ -90,17 +92,24 @@ void buildFirstKitchen(Object* layout, GameManager* gm, PlateManager* plates, Ve
     // item container, so a reset never destroys them.
     Object* counter = eng::newObject("HotDogCounter", layout);
     Object* trash = binOf(layout);
+    // The upgraded sausage needs the long plate: it is wider than the short one.
+    eng::SpriteRegistry::instance().define(kLongHotDogPlate, {280, 110});
     for (int i = 0; i < 3; ++i) {
         const Vec3 at{820.0f + 230.0f * i, 1010, 0};
         auto* plate = dishPlate<FishPlate>(counter, plates, trash, "FishPlate", ItemNames::FishPlate, i, at,
                                            [at](FishPlate* p, Object* o) {
+                                               // The plate picture comes first: the long plate replaces it,
+                                               // under the buns.
+                                               pictureAt("PlatePicture", o, "hotdog_plate", at, {190, 110}, false);
                                                p->hotdogBase = pictureAt("HotDogBase", o, "bun_bottom", at + Vec3{0, 18, 0}, {150, 50}, false, false);
                                            });
         plate->hotdog = pictureAt("HotDog", plate->gameObject(), "bun_top", at + Vec3{0, -30, 0}, {150, 50}, false, false);
+        // The plate's own picture is only its tap area (drawn by its first
+        // child); it grows with the long plate.
         plate->defaultPlate = plate->gameObject()->getComponent<eng::Image>();
-        // Its own picture, so the hot-dog plates read apart from the burger plates.
-        plate->plateImage = "hotdog_plate";
-        plate->defaultPlate->sprite = plate->plateImage;
+        plate->defaultPlate->sprite = "hotdog_plate";
+        plate->defaultPlate->setAlpha(0);
+        plate->plateImage = kLongHotDogPlate;
         lockOf(plate, at);
         plates->fishPlates.push_back(plate);
     }

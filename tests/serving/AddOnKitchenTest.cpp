@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/GameConstants.h"
 #include "foundation/ItemNames.h"
 #include "foundation/ItemsEconomy.h"
 #include "kitchen/Customer.h"
@@ -247,3 +248,25 @@ TEST_F(AddOnKitchen, AutoServeHandsOverAFinishedHotDogHalfASecondAfterItsLastAdd
 }
 
 } // namespace
+
+TEST_F(AddOnKitchen, TheUpgradedSausageMakesTheHotDogPlatesLongAndLeavesTheBunsAlone) {
+    for (const bool upgraded : {false, true}) {
+        SCOPED_TRACE(upgraded);
+        if (upgraded) Settings::setInt(GameConstants::key(GameConstants::meatFishUpgraded, "2"), 1);
+        open(kFirstLevel);
+        ASSERT_EQ(plates->fishPlates.size(), 3u);
+        for (auto& ref : plates->fishPlates) {
+            FishPlate* p = ref.get();
+            Object* picture = p->gameObject()->child(0);
+            ASSERT_NE(picture->getComponent<Image>(), nullptr);
+            EXPECT_EQ(picture->name, "PlatePicture");
+            const char* want = upgraded ? "hotdog_plate_long" : "hotdog_plate";
+            EXPECT_EQ(picture->getComponent<Image>()->sprite.name, want);
+            EXPECT_EQ(p->defaultPlate->sprite.name, want);
+            EXPECT_EQ(picture->size().x, upgraded ? 280.0f : 190.0f) << "the long plate is wider";
+            EXPECT_EQ(p->gameObject()->size().x, upgraded ? 280.0f : 190.0f) << "and so is its tap area";
+            EXPECT_EQ(p->hotdogBase->getComponent<Image>()->sprite.name, "bun_bottom");
+            EXPECT_EQ(p->hotdog->getComponent<Image>()->sprite.name, "bun_top");
+        }
+    }
+}
