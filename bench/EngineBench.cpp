@@ -9,6 +9,7 @@
 #include "platform/Tween.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
+#include "bench/Callgrind.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ constexpr double kFrame = 1 / 60.0;
 
 struct Waiter : eng::Behaviour<Waiter> {
     int ticks = 0;
+    double phase = 0;   // spreads the resumes over the frames
     eng::Routine loop() {
+        co_await eng::wait(phase);
         for (;;) {
             co_await eng::wait(0.5);
             ++ticks;
@@ -34,7 +37,7 @@ void buildScene(int n) {
         for (int i = 0; i < n; ++i) {
             auto* o = eng::newObject("o");
             o->addComponent<eng::Image>()->sprite = "dot";
-            o->addComponent<Waiter>();
+            o->addComponent<Waiter>()->phase = 0.5 * (i % 30) / 30;
         }
     }
     w.frame(kFrame);
@@ -46,7 +49,11 @@ void buildScene(int n) {
 
 void BM_Frame1000Objects(benchmark::State& state) {
     buildScene(1000);
-    for (auto _ : state) eng::world().frame(kFrame);
+    for (auto _ : state) {
+        KR_COUNT_BEGIN();
+        eng::world().frame(kFrame);
+        KR_COUNT_END();
+    }
     state.SetItemsProcessed(state.iterations() * 1000);
     eng::world().reset();
 }
@@ -63,7 +70,10 @@ struct Plain {
 
 double plainNsPerObject(int n) {
     std::vector<Plain> items(static_cast<size_t>(n));
-    for (auto& p : items) p.to = {1000, 1000, 0};
+    for (size_t i = 0; i < items.size(); ++i) {
+        items[i].to = {1000, 1000, 0};
+        items[i].countdown = 0.5 * static_cast<double>(i % 30) / 30 + 0.5;
+    }
     double best = 1e30;
     for (int rep = 0; rep < 7; ++rep) {
         const int frames = std::max(3, 2000000 / n);
@@ -93,7 +103,9 @@ void BM_EngineFrame(benchmark::State& state) {
     double best = 1e30;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        KR_COUNT_BEGIN();
         w.frame(kFrame);
+        KR_COUNT_END();
         const auto t1 = std::chrono::steady_clock::now();
         best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count());
     }
@@ -115,6 +127,7 @@ void BM_SceneBuild(benchmark::State& state) {
         state.PauseTiming();
         w.reset();
         state.ResumeTiming();
+        KR_COUNT_BEGIN();
         {
             eng::BuildScope b;
             for (int i = 0; i < n; ++i) {
@@ -128,6 +141,7 @@ void BM_SceneBuild(benchmark::State& state) {
             }
         }
         w.frame(kFrame);
+        KR_COUNT_END();
     }
     state.SetComplexityN(n);
     state.SetItemsProcessed(state.iterations() * n);
@@ -143,7 +157,9 @@ void BM_ReplaceMove(benchmark::State& state) {
     eng::world().forEachObject([&](eng::Object* o) { objs.push_back(o); });
     size_t i = 0;
     for (auto _ : state) {
+        KR_COUNT_BEGIN();
         eng::tween::moveTo(objs[i], {500, 500}, 1e9);
+        KR_COUNT_END();
         if (++i == objs.size()) {
             // The replaced moves leave the lists at the next tween step.
             state.PauseTiming();

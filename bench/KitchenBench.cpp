@@ -20,6 +20,7 @@
 #include "scenes/KitchenScene.h"
 #include "stations/CookingItem.h"
 #include "stations/StoveManager.h"
+#include "bench/Callgrind.h"
 
 namespace {
 
@@ -94,7 +95,11 @@ void BM_KitchenFrameAllStovesAllCustomers(benchmark::State& state) {
                              std::to_string(waiting)).c_str());
         return;
     }
-    for (auto _ : state) w.frame(kFrame);
+    for (auto _ : state) {
+        KR_COUNT_BEGIN();
+        w.frame(kFrame);
+        KR_COUNT_END();
+    }
     state.counters["stoves"] = cooking;
     state.counters["customers"] = waiting;
     w.reset();

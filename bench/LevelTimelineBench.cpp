@@ -36,12 +36,8 @@
 #include "serving/Sauce.h"
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
+#include "bench/Callgrind.h"
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_TOGGLE_COLLECT
-#endif
 
 namespace {
 
@@ -219,16 +215,17 @@ Run playLevel(int level, int job, const std::string& dataDir) {
     ScriptedPlayer player(gm);
     double after = -1;
     const int maxFrames = 60 * 60 * 4;
-    // Under callgrind --collect-atstart=no, KR_TIMELINE_COLLECT=N counts frame N alone.
-    const char* collectEnv = std::getenv("KR_TIMELINE_COLLECT");
-    const int collect = collectEnv ? std::atoi(collectEnv) : -1;
+    // Under callgrind, KR_TIMELINE_FRAME=N counts frame N alone (else every timed frame).
+    const char* only = std::getenv("KR_TIMELINE_FRAME");
+    const int collect = only ? std::atoi(only) : -1;
     run.frames.reserve(maxFrames);
     for (int i = 0; i < maxFrames; ++i) {
-        if (i == collect) CALLGRIND_TOGGLE_COLLECT;
+        const bool counted = collect < 0 || i == collect;
         const auto t0 = std::chrono::steady_clock::now();
+        if (counted) KR_COUNT_BEGIN();
         w.frame(kFrame);
+        if (counted) KR_COUNT_END();
         const auto t1 = std::chrono::steady_clock::now();
-        if (i == collect) CALLGRIND_TOGGLE_COLLECT;
         run.frames.push_back(std::chrono::duration<double>(t1 - t0).count());
         gm = GameManager::instance.get();
         if (!gm) break;

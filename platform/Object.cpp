@@ -96,6 +96,7 @@ void Object::setSiblingIndex(int i) {
     auto mine = std::move(s[static_cast<size_t>(cur)]);
     s.erase(s.begin() + cur);
     s.insert(s.begin() + target, std::move(mine));
+    world().touch();
 }
 void Object::setAsLastSibling() { if (parent_) setSiblingIndex(parent_->childCount() - 1); }
 void Object::setAsFirstSibling() { setSiblingIndex(0); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     virtual void onApplicationQuit() {}
 
     virtual std::unique_ptr<Component> cloneComponent() const = 0;
+    // False when the class keeps the empty update: the update pass then skips it.
+    virtual bool wantsUpdate() const { return true; }
 
     // Routines end when this component dies or its object is hidden.
     RoutineHandle startCoroutine(Routine r);
@@ -64,12 +67,23 @@ private:
     bool enableDelivered_ = false;
     bool destroyed_ = false;
     bool queued_ = false;      // scratch mark for ordering passes
+    bool startQueued_ = false; // in the start list (only while its object may be active)
+    bool updates_ = true;      // wantsUpdate(), read once at creation
     int priority_ = 0;
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 
 // CRTP helper that supplies cloning: `class Stove : public eng::Behaviour<Stove>`,
 // `class PattyStove : public eng::Behaviour<PattyStove, Stove>`.
+namespace detail {
+// True unless D (or a base between it and Component) declares update. A
+// private or overloaded update cannot be named here and counts as declared.
+template <class D> constexpr bool keepsEmptyUpdate() {
+    if constexpr (requires { &D::update; }) return std::is_same_v<decltype(&D::update), void (Component::*)()>;
+    else return false;
+}
+} // namespace detail
+
 template <class D, class B = Component>
 class Behaviour : public B {
 public:
@@ -77,6 +91,7 @@ public:
     std::unique_ptr<Component> cloneComponent() const override {
         return std::make_unique<D>(static_cast<const D&>(*this));
     }
+    bool wantsUpdate() const override { return !detail::keepsEmptyUpdate<D>(); }
 };
 
 class Object : public Base {
@@ -180,6 +195,7 @@ private:
     bool activeInHierarchy_ = true;
     bool dead_ = false;
     bool persistent_ = false;
+    bool mark_ = false;        // scratch mark for the engine's passes
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "platform/Log.h"
 #include "platform/Tween.h"
@@ -32,6 +33,8 @@ void World::reset() {
     deadComponents_.clear();
     pendingAwake_.clear();
     pendingStart_.clear();
+    updateList_.clear();
+    touch();
     sceneRoot_ = std::make_unique<Object>("<scene>");
     persistentRoot_ = std::make_unique<Object>("<persistent>");
     persistentRoot_->persistent_ = true;
@@ -66,14 +69,14 @@ void World::runHook(Component* c, const char* what, const std::function<void()>&
 // ---------------------------------------------------------------- objects
 
 namespace {
+void addSubtreeComponents(const Object* x, std::vector<Ref<Component>>& out) {
+    for (auto& c : x->components()) if (c->isAlive()) out.emplace_back(c.get());
+    for (auto& ch : x->children()) addSubtreeComponents(ch.get(), out);
+}
 // Every live component of a subtree, in hierarchy order, as weak handles.
 std::vector<Ref<Component>> subtreeComponents(const Object* o) {
     std::vector<Ref<Component>> out;
-    std::function<void(const Object*)> walk = [&](const Object* x) {
-        for (auto& c : x->components()) if (c->isAlive()) out.emplace_back(c.get());
-        for (auto& ch : x->children()) walk(ch.get());
-    };
-    walk(o);
+    addSubtreeComponents(o, out);
     return out;
 }
 } // namespace
@@ -93,6 +96,7 @@ Object* World::createObject(const std::string& name, Object* parent) {
     raw->persistent_ = parent->persistent_;
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(std::move(o));
+    touch();
     return raw;
 }
 
@@ -101,9 +105,16 @@ int World::priorityOf(const Component& c) const {
     return it == priorities_.end() ? 0 : it->second;
 }
 
+void World::queueStart(Component* c) {
+    c->startQueued_ = true;
+    pendingStart_.emplace_back(c);
+}
+
 void World::onComponentCreated(Component* c) {
     c->priority_ = priorityOf(*c);
-    pendingStart_.push_back(Ref<Component>(c));
+    c->updates_ = c->wantsUpdate();
+    touch();
+    queueStart(c);
     if (building()) {
         pendingAwake_.push_back(Ref<Component>(c));
         return;
@@ -120,14 +131,11 @@ void World::endBuild() {
     if (--buildDepth_ > 0) return;
     auto list = std::move(pendingAwake_);
     pendingAwake_.clear();
-    for (auto& r : list) if (r) r->queued_ = true;
     // Hierarchy order, then priority.
     std::vector<Component*> ordered;
-    forEachObject([&](Object* o) {
-        for (auto& c : o->components_)
-            if (c->queued_) { c->queued_ = false; ordered.push_back(c.get()); }
-    }, true);
-    for (auto& r : list) if (r) r->queued_ = false;
+    ordered.reserve(list.size());
+    for (auto& r : list) if (Component* c = r.get(); c && c->owner_ && !c->owner_->dead_) ordered.push_back(c);
+    orderInHierarchy(ordered, true);
     std::stable_sort(ordered.begin(), ordered.end(), [](Component* a, Component* b) { return a->priority_ < b->priority_; });
     std::vector<Ref<Component>> refs(ordered.begin(), ordered.end());
     for (auto& r : refs) {
@@ -136,19 +144,28 @@ void World::endBuild() {
         c->awoken_ = true;
         runHook(c, "awake", [&] { c->awake(); });
     }
-    std::vector<Object*> tops;
+    std::vector<Ref<Object>> tops;
     for (auto& r : refs) if (r && r->gameObject()) {
         Object* o = r->gameObject();
-        if (std::find(tops.begin(), tops.end(), o) == tops.end()) tops.push_back(o);
+        if (!o->mark_) { o->mark_ = true; tops.emplace_back(o); }
     }
-    for (auto* o : tops) if (o->isAlive() && !o->dead_) syncActivation(o);
+    for (auto& t : tops) if (t) t->mark_ = false;
+    for (auto& t : tops) if (Object* o = t.get(); o && !o->dead_) syncActivation(o);
 }
 
 void World::syncActivation(Object* o) {
     if (!o || o->dead_) return;
+    touch();
     bool parentActive = o->parent_ ? o->parent_->activeInHierarchy_ : true;
     o->refreshActive(parentActive);
-    if (building()) return;
+    if (building()) {
+        // Shown inside a build: its components wait for the next start pass.
+        if (o->activeInHierarchy()) {
+            for (auto& r : subtreeComponents(o))
+                if (Component* c = r.get(); c && !c->started_ && !c->startQueued_) queueStart(c);
+        }
+        return;
+    }
     // Deliver enable/disable where the state changed, in hierarchy order.
     for (auto& r : subtreeComponents(o)) {
         Component* c = r.get();
@@ -160,10 +177,13 @@ void World::syncActivation(Object* o) {
         } else if (!should) {
             deliverDisable(c);
         }
+        // A component that waited hidden for its first start is due at the next start pass.
+        if (r && !c->destroyed_ && !c->started_ && !c->startQueued_ && c->owner_->activeInHierarchy()) queueStart(c);
     }
 }
 
 void World::killSubtree(Object* o) {
+    touch();
     // Hide pass first, then destroy hooks, then everything reads dead.
     auto all = subtreeComponents(o);
     for (auto& r : all) deliverDisable(r.get());
@@ -197,6 +217,7 @@ void World::destroy(Object* o) {
 
 void World::destroy(Component* c) {
     if (!c || c->destroyed_) return;
+    touch();
     deliverDisable(c);
     c->destroyed_ = true;
     c->stopAllCoroutines();
@@ -460,51 +481,106 @@ void World::collectActive(Object* o, std::vector<Component*>& out) const {
     for (size_t i = 0; i < o->children_.size(); ++i) collectActive(o->children_[i].get(), out);
 }
 
+// Preorder of the hierarchy (persistent root first): an object's components in
+// their order, then its children. A short list is ordered by the paths of its
+// owners; a long one by one walk of the world.
+void World::orderInHierarchy(std::vector<Component*>& list, bool includeInactive) const {
+    if (list.size() < 2) return;
+    if (list.size() > 48) {
+        for (auto* c : list) c->queued_ = true;
+        std::vector<Component*> ordered;
+        ordered.reserve(list.size());
+        std::vector<const Object*> stack;
+        for (auto* r : roots()) {
+            for (size_t i = r->children_.size(); i-- > 0;) stack.push_back(r->children_[i].get());
+            while (!stack.empty()) {
+                const Object* o = stack.back();
+                stack.pop_back();
+                if (!includeInactive && !o->activeInHierarchy()) continue;
+                for (auto& c : o->components_) if (c->queued_) { c->queued_ = false; ordered.push_back(c.get()); }
+                for (size_t i = o->children_.size(); i-- > 0;) stack.push_back(o->children_[i].get());
+            }
+        }
+        for (auto* c : list) if (c->queued_) { c->queued_ = false; ordered.push_back(c); }
+        list.swap(ordered);
+        return;
+    }
+    struct Keyed { std::vector<int> path; Component* c; };
+    std::vector<Keyed> keyed;
+    keyed.reserve(list.size());
+    for (auto* c : list) {
+        Keyed k{{}, c};
+        const Object* owner = c->owner_;
+        int index = 0;
+        while (index < static_cast<int>(owner->components_.size()) && owner->components_[static_cast<size_t>(index)].get() != c) ++index;
+        k.path.push_back(std::numeric_limits<int>::min() + index);   // before the owner's children
+        const Object* o = owner;
+        for (; o->parent_; o = o->parent_) k.path.push_back(o->siblingIndex());
+        k.path.push_back(o == persistentRoot_.get() ? 0 : o == sceneRoot_.get() ? 1 : 2);
+        std::reverse(k.path.begin(), k.path.end());
+        keyed.push_back(std::move(k));
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.path < b.path; });
+    for (size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].c;
+}
+
 void World::startPass() {
     if (pendingStart_.empty()) return;
     std::vector<Component*> ready;
     bool anyPriority = false;
-    std::vector<Ref<Component>> keep;
-    for (auto& r : pendingStart_) {
+    auto list = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (auto& r : list) {
         Component* c = r.get();
-        if (!c || c->started_) continue;
-        if (c->awoken_ && c->owner_ && c->owner_->activeInHierarchy()) { ready.push_back(c); anyPriority |= c->priority_ != 0; }
-        else keep.push_back(r);
+        if (!c) continue;
+        if (c->started_) { c->startQueued_ = false; continue; }
+        if (!c->awoken_) { pendingStart_.push_back(std::move(r)); continue; }   // its build is still open
+        if (c->owner_ && c->owner_->activeInHierarchy()) { ready.push_back(c); anyPriority |= c->priority_ != 0; }
+        else c->startQueued_ = false;   // hidden: queued again when its object is shown
     }
-    pendingStart_ = std::move(keep);
     if (ready.empty()) return;
-    if (ready.size() > 1) {
-        // Hierarchy order, then priority.
-        std::vector<Component*> ordered;
-        ordered.reserve(ready.size());
-        std::vector<Component*> all;
-        for (auto* r : roots()) for (auto& ch : r->children_) collectActive(ch.get(), all);
-        for (auto* c : ready) c->queued_ = true;
-        for (auto* c : all) if (c->queued_) { c->queued_ = false; ordered.push_back(c); }
-        for (auto* c : ready) if (c->queued_) { c->queued_ = false; ordered.push_back(c); }
-        ready.swap(ordered);
-        if (anyPriority) std::stable_sort(ready.begin(), ready.end(), [](Component* a, Component* b) { return a->priority_ < b->priority_; });
-    }
+    orderInHierarchy(ready, false);
+    if (anyPriority) std::stable_sort(ready.begin(), ready.end(), [](Component* a, Component* b) { return a->priority_ < b->priority_; });
     std::vector<Ref<Component>> refs(ready.begin(), ready.end());
     for (auto& r : refs) {
         Component* c = r.get();
-        if (!c || c->started_) continue;
-        if (!c->owner_ || !c->owner_->activeInHierarchy()) { pendingStart_.push_back(r); continue; }
+        if (!c) continue;
+        if (c->started_) { c->startQueued_ = false; continue; }
+        if (!c->owner_ || !c->owner_->activeInHierarchy()) { c->startQueued_ = false; continue; }
         c->started_ = true;
+        c->startQueued_ = false;
         runHook(c, "start", [&] { c->start(); });
     }
 }
 
-void World::updatePass() {
-    // The list keeps its storage from frame to frame; a nested frame gets its own.
-    std::vector<Component*> list = std::move(updateScratch_);
+void World::collectUpdating(Object* o, std::vector<Component*>& out) const {
+    if (!o->activeInHierarchy()) return;
+    for (auto& c : o->components_) if (c->updates_ && !c->destroyed_) out.push_back(c.get());
+    for (size_t i = 0; i < o->children_.size(); ++i) collectUpdating(o->children_[i].get(), out);
+}
+
+void World::buildUpdateList(std::vector<Component*>& list) const {
     list.clear();
-    for (auto* r : roots()) for (size_t i = 0; i < r->children_.size(); ++i) collectActive(r->children_[i].get(), list);
+    for (auto* r : roots()) for (size_t i = 0; i < r->children_.size(); ++i) collectUpdating(r->children_[i].get(), list);
     bool anyPriority = false;
     for (auto* c : list) if (c->priority_ != 0) { anyPriority = true; break; }
     if (anyPriority) std::stable_sort(list.begin(), list.end(), [](Component* a, Component* b) { return a->priority_ < b->priority_; });
+}
+
+void World::updatePass() {
+    // The list is kept until the hierarchy, its activity or its components
+    // change; a frame run from inside an update builds its own.
+    std::vector<Component*> own;
+    const bool nested = updateDepth_ > 0;
+    if (nested) buildUpdateList(own);
+    else if (updateListVersion_ != structureVersion_) {
+        buildUpdateList(updateList_);
+        updateListVersion_ = structureVersion_;
+    }
+    const std::vector<Component*>& run = nested ? own : updateList_;
+    ++updateDepth_;
     // Destroyed components keep their memory until the end of the frame.
-    for (auto* c : list) {
+    for (auto* c : run) {
         if (c->destroyed_ || !c->started_ || !c->enabled || !c->owner_ || !c->owner_->activeInHierarchy()) continue;
         try {
             c->update();
@@ -512,8 +588,7 @@ void World::updatePass() {
             log::error("update of ", c->owner_->name, " threw: ", e.what());
         }
     }
-    list.clear();
-    updateScratch_ = std::move(list);
+    --updateDepth_;
 }
 
 // ---------------------------------------------------------------- input
@@ -748,8 +823,6 @@ void World::tweenStep() {
 void World::freeDestroyed() {
     graveyard_.clear();
     deadComponents_.clear();
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), [](const Ref<Component>& r) { return !r; }),
-                        pendingStart_.end());
 }
 
 } // namespace eng

@@ -152,6 +152,8 @@ public:
     void syncActivation(Object* o);
     void runHook(Component* c, const char* what, const std::function<void()>& fn);
     bool inTweenStep() const { return inTweenStep_; }
+    // Something changed the hierarchy, its activity or its components.
+    void touch() { ++structureVersion_; }
 
 private:
     std::array<Object*, 2> roots() const { return {persistentRoot_.get(), sceneRoot_.get()}; }
@@ -168,6 +170,10 @@ private:
     void deliverDisable(Component* c);
     void notifyAppState(bool background);
     void collectActive(Object* o, std::vector<Component*>& out) const;
+    void collectUpdating(Object* o, std::vector<Component*>& out) const;
+    void buildUpdateList(std::vector<Component*>& list) const;
+    void queueStart(Component* c);
+    void orderInHierarchy(std::vector<Component*>& list, bool includeInactive) const;
     static std::unique_ptr<Object> copyTree(const Object* src, std::vector<std::pair<const Life*, Base*>>& pairs,
                                             std::vector<Component*>& made);
 
@@ -213,7 +219,10 @@ private:
     // tweens
     std::vector<std::shared_ptr<TweenState>> tweens_, newTweens_;
     bool inTweenStep_ = false;
-    std::vector<Component*> updateScratch_;  // reused by every update pass
+    // The update list in run order, rebuilt only after the structure changed.
+    std::vector<Component*> updateList_;
+    unsigned long long structureVersion_ = 1, updateListVersion_ = 0;
+    int updateDepth_ = 0;
 };
 
 World& world();
