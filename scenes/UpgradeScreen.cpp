@@ -145,7 +145,7 @@ void buildWindow(int32_t restaurant, Object* screen, UpgradeItemsManager* manage
             manager->arrows.push_back(arrow);
         }
     }
-    dark(label(window, "Title", {0, -400}, {1200, 80}, kWindowTitles[restaurant], 52));
+    localized(dark(label(window, "Title", {0, -400}, {1200, 80}, kWindowTitles[restaurant], 52)));
     captioned(window, "ContinueButton", {0, 400, 0}, {320, 90}, "button_green", "Continue",
               [m] { if (m) m->clickOnContineuButton(); });
     manager->upgradeWindows.push_back(window);
