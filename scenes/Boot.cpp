@@ -12,7 +12,10 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "scenes/KitchenScene.h"
+#include "scenes/SceneKit.h"
 #include "scenes/SoundClips.h"
+#include "scenes/UpgradeScreen.h"
+#include "upgrades/UpgradeItemsManager.h"
 
 namespace {
 
@@ -72,6 +75,17 @@ void buildMenuPlaceholder() {
     text->setLocalPosition({0, 120});
     text->setSize({800, 60});
     text->addComponent<eng::Text>()->text = "Tap to play again";
+
+    // The upgrade screen, opened on the window of the kitchen last played.
+    UpgradeItemsManager* upgrades = buildUpgradeScreen(nullptr);
+    upgrades->levelNumberOfMap = [] { return ItemsEconomy::instance ? ItemsEconomy::instance->levelNumber : 0; };
+    eng::Ref<UpgradeItemsManager> ref = upgrades;
+    eng::Object* open = kit::captionButton(nullptr, "UpgradeButton", {kScreenW / 2, 820, 0}, {360, 110}, "button_green",
+                                           "Upgrade", [ref] {
+                                               if (ref && ItemsEconomy::instance)
+                                                   ref->showUpgradeWindow(ItemsEconomy::instance->gpNumber);
+                                           });
+    open->setSiblingIndex(upgrades->gameObject()->siblingIndex());   // under the screen it opens
 }
 
 bool parseInt(const char* s, int& out) {

@@ -90,7 +90,7 @@ UpgradeItems* buildCard(const UpgradeCardRow& row, Object* rack, Vec3 at, int32_
     card->boxImage = "gift";
     card->upgradeImages = pictures(row.picture, row.purchases + 1);
     if (row.numbers == CardNumbers::Stations) {
-        const char* station = row.effect == CardEffect::CookAndBurn ? "stove" : "plate";
+        const char* station = row.effect == CardEffect::CookAndBurn ? "fire" : "plate";
         card->quantityImage = {station, station};
         if (row.effect == CardEffect::CookAndBurn) card->advantageImage = {"timer", "timer"};
     } else {
@@ -127,7 +127,7 @@ void buildWindow(int32_t restaurant, Object* screen, UpgradeItemsManager* manage
             const UpgradeCardRow* row = upgradeCardRow(names[i]);
             if (!row) continue;
             const size_t slot = i - r * kCardsPerRack;
-            const Vec3 at{-580.0f + 290.0f * static_cast<float>(slot % 5), -130.0f + 340.0f * static_cast<float>(slot / 5)};
+            const Vec3 at{-580.0f + 290.0f * static_cast<float>(slot % 5), -150.0f + 325.0f * static_cast<float>(slot / 5)};
             manager->upgradeItems.push_back(buildCard(*row, rack, at, restaurant, manager));
         }
     }
@@ -146,7 +146,7 @@ void buildWindow(int32_t restaurant, Object* screen, UpgradeItemsManager* manage
         }
     }
     localized(dark(label(window, "Title", {0, -400}, {1200, 80}, kWindowTitles[restaurant], 52)));
-    captioned(window, "ContinueButton", {0, 400, 0}, {320, 90}, "button_green", "Continue",
+    captioned(window, "ContinueButton", {0, 405, 0}, {320, 90}, "button_green", "Continue",
               [m] { if (m) m->clickOnContineuButton(); });
     manager->upgradeWindows.push_back(window);
 }

@@ -6,7 +6,6 @@
 #include "foundation/ItemsEconomy.h"
 #include "foundation/SoundManager.h"
 #include "foundation/achievementManager.h"
-#include "frontend/LevelManager.h"
 #include "platform/Anim.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -53,14 +52,10 @@ int32_t UpgradeItemsManager::storedCoins() {
     return ItemsEconomy::instance ? ItemsEconomy::instance->SET_GET_TOTAL_COINS_OF_GAME() : 0;
 }
 
-int32_t UpgradeItemsManager::mapLevelNumber() const {
-    const LevelManager* map = levelManager ? levelManager.get() : LevelManager::instance.get();
-    return map ? map->levelNumber : 0;
-}
+int32_t UpgradeItemsManager::mapLevelNumber() const { return levelNumberOfMap ? levelNumberOfMap() : 0; }
 
 void UpgradeItemsManager::showMapCoins() {
-    LevelManager* map = levelManager ? levelManager.get() : LevelManager::instance.get();
-    if (map) map->showCoins();
+    if (showCoinsOfMap) showCoinsOfMap();
 }
 
 // --- the dialogues

@@ -6,19 +6,22 @@
 // the level map's questions about upgrades.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/Ui.h"
 #include "platform/World.h"
 
-class LevelManager;
 class UpgradeItems;
 
 class UpgradeItemsManager : public eng::Behaviour<UpgradeItemsManager> {
 public:
     static constexpr int32_t recommendFromLevel = 9;
 
-    eng::Ref<LevelManager> levelManager;
+    // The level map, as the menu scene wires it: the level whose target
+    // screen was filled last (0 before any), and its coin counter.
+    std::function<int32_t()> levelNumberOfMap;
+    std::function<void()> showCoinsOfMap;
     std::vector<eng::Ref<UpgradeItems>> upgradeItems;   // every card, in scene order
     eng::Ref<eng::Object> unlockItemDialogue;
     eng::Ref<eng::Object> infoDialogue;

@@ -7,7 +7,6 @@
 
 #include "foundation/GameConstants.h"
 #include "foundation/ItemsEconomy.h"
-#include "frontend/LevelManager.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
 #include "scenes/UpgradeScreen.h"
@@ -19,15 +18,22 @@ namespace upgradetest {
 
 class UpgradeScreenTest : public krtest::KitchenSceneTest {
 protected:
+    // The level map as the screen sees it.
+    struct Map {
+        int levelNumber = 0;
+        int showCoinsCalls = 0;
+    };
     UpgradeItemsManager* screen = nullptr;
-    LevelManager* map = nullptr;
+    Map mapState;
+    Map* map = &mapState;
 
     void SetUp() override {
         startServices(3);
+        mapState = Map{};
         eng::BuildScope b;
-        map = eng::newObject("LevelManager")->addComponent<LevelManager>();
         screen = buildUpgradeScreen(nullptr);
-        screen->levelManager = map;
+        screen->levelNumberOfMap = [this] { return mapState.levelNumber; };
+        screen->showCoinsOfMap = [this] { ++mapState.showCoinsCalls; };
     }
     void TearDown() override { eng::world().reset(); }
 
