@@ -210,14 +210,18 @@ bool damaged(int code) {
 }
 
 // A read-only handle that never writes next to the file: plain read-only
-// first (it sees a journal left by a crash), else the bytes of the file alone.
-sqlite3* openForReading(const std::string& path) {
+// first (it sees a journal left by a crash), else the bytes of the file alone
+// when `withoutJournal` allows ignoring a journal (or there is none).
+sqlite3* openForReading(const std::string& path, bool withoutJournal) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
         sqlite3_exec(db, "SELECT 1 FROM kv LIMIT 0", nullptr, nullptr, nullptr) == SQLITE_OK)
         return db;
     sqlite3_close_v2(db);
     db = nullptr;
+    struct stat wal {};
+    if (!withoutJournal && ::stat((path + "-wal").c_str(), &wal) == 0 && wal.st_size > 0)
+        return nullptr;   // without its journal the rows would be out of date
     std::string uri = "file:";
     static const char hex[] = "0123456789ABCDEF";
     for (unsigned char c : path) {
@@ -240,12 +244,12 @@ struct Salvage {
     sqlite3_int64 total = -1;   // rows the file says it holds; -1 when it cannot say
 };
 
-// Reads every row that can still be read, in rowid order. A damaged stretch of
+// Reads every row that can still be read, in rowid order (`evenOutOfDate`: see openForReading). A damaged stretch of
 // the table is stepped over: the smallest rowid past it from which reading
 // works again is found by doubling, then halving.
-Salvage readWhatSurvives(const std::string& path, Map& out) {
+Salvage readWhatSurvives(const std::string& path, Map& out, bool evenOutOfDate) {
     Salvage s;
-    sqlite3* db = openForReading(path);
+    sqlite3* db = openForReading(path, evenOutOfDate);
     if (!db) return s;
     for (const char* count : {"SELECT count(*) FROM kv", "SELECT count(*) FROM kv NOT INDEXED"}) {
         sqlite3_stmt* c = nullptr;
@@ -368,7 +372,7 @@ bool Settings::open(const std::string& path) {
     if (!damaged(err.code)) {
         // The file may be whole: it stays exactly as it is and the next start
         // opens it with everything in it. This run reads what it can from it.
-        const Salvage read = readWhatSurvives(path, g.map);
+        const Salvage read = readWhatSurvives(path, g.map, false);
         if (busy(err.code))
             log::error("settings: ", path, " is locked (", err.what, "); this run keeps its settings in memory");
         else
@@ -387,7 +391,8 @@ bool Settings::open(const std::string& path) {
         log::warn("settings: the damaged store is kept as ", aside);
     }
     Map salvaged;
-    const Salvage s = readWhatSurvives(aside.empty() ? path : aside, salvaged);
+    // Older rows of a damaged store are better than none.
+    const Salvage s = readWhatSurvives(aside.empty() ? path : aside, salvaged, true);
     if (s.total < 0)
         log::warn("settings: saved ", s.saved, " values from the damaged store; how many were lost is unknown");
     else

@@ -405,3 +405,26 @@ TEST_F(SettingsTest, AZeroLengthStoreIsLoggedAsEmpty) {
     ASSERT_TRUE(Settings::open(db()));
     EXPECT_EQ(Settings::getInt("TotalCoins"), 5);
 }
+
+TEST_F(SettingsTest, AFailedOpenNeverShowsValuesOlderThanTheJournal) {
+    ASSERT_TRUE(Settings::open(db()));
+    Settings::setInt("TotalCoins", 1);
+    Settings::close();   // in the file itself
+    // A crash right after a commit: the newer value lives only in the journal.
+    EXPECT_EQ(inChild([&] {
+                  if (!Settings::open(db())) ::_exit(3);
+                  Settings::setInt("TotalCoins", 2);
+                  if (!Settings::commit()) ::_exit(4);
+                  ::raise(SIGKILL);
+              }),
+              -SIGKILL);
+    {
+        krtest::FaultyVfs faulty(krtest::FaultyVfs::FullDisk);
+        LogCapture logs;
+        EXPECT_FALSE(Settings::open(db()));
+        EXPECT_NE(Settings::getInt("TotalCoins", 0), 1) << "the file alone would show the older value";
+        Settings::close();
+    }
+    ASSERT_TRUE(Settings::open(db()));
+    EXPECT_EQ(Settings::getInt("TotalCoins"), 2);
+}
