@@ -2,6 +2,7 @@
 // a fresh install, and again with no input at all.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -43,6 +44,8 @@ TEST(PlayerBotCareer, EveryShippedJobIsWonExceptTheListedOnes) {
         }
     }
     ASSERT_FALSE(played.empty());
+    if (const char* v = std::getenv("KR_BOT_VERBOSE"); v && *v == '1')
+        for (const auto& r : played) std::printf("%s\n", r.describe().c_str());
     EXPECT_TRUE(bot::writeReport(reportPath("bot-report.csv"), played));
     for (const auto& fault : bot::careerFaults(played, {}, bot::expectedFailures())) ADD_FAILURE() << fault;
 }

@@ -73,6 +73,7 @@ void PlayerBot::newJob() {
     steps_.clear();
     ordersSeen_.clear();
     unmade_.clear();
+    shownEver_.clear();
 }
 
 void PlayerBot::note(const std::string& step, double now) {
@@ -130,9 +131,9 @@ bool PlayerBot::stationFits(const SeenStation& st, const std::string& ingredient
 }
 
 double PlayerBot::urgency(const SeenOrder& o, int task, double now) {
-    Patience& p = patience_[o.customer];
-    if (p.perSecond == 0 && p.since == 0) p = {now, o.patience, o.patience, 0};
-    if (o.patience > p.last + 0.01f) p = {now, o.patience, o.patience, 0};   // a new customer on that figure
+    auto [it, first] = patience_.try_emplace(o.customer, Patience{now, o.patience, o.patience, 0});
+    Patience& p = it->second;
+    if (!first && o.patience > p.last + 0.01f) p = {now, o.patience, o.patience, 0};   // a new customer on that figure
     p.last = o.patience;
     if (now - p.since > 0.5 && p.from > o.patience) p.perSecond = (p.from - o.patience) / (now - p.since);
     const double rate = p.perSecond > 0 ? p.perSecond : 1.0 / 60.0;
@@ -190,24 +191,32 @@ void PlayerBot::assign(const Sight& s, std::vector<Need>& needs) const {
     }
 }
 
-void PlayerBot::noteUnmade(const Sight& s, const std::vector<Need>& needs) {
+// What the kitchen shows no way to make: a plate dish with no plate of its
+// kind or an ingredient nothing on the counter gives; a single thing (a
+// glass, a pie, a naan) that no holder has shown in this job.
+void PlayerBot::noteUnmade(const Sight& s) {
     ProductsGame* products = ProductsGame::instance.get();
+    for (const auto& sv : s.servables)
+        if (!sv.shows.empty() && !sv.busy) shownEver_.insert(sv.shows);
     for (const auto& o : s.orders) {
-        if (unmade_.count(o.id)) continue;
-        const auto& names = products ? products->getIngridientsList(o.id) : Names{};
+        static const Names none;
+        const Names& names = products ? products->getIngridientsList(o.id) : none;
         std::string missing;
+        auto lacks = [&](const std::string& what) { missing += (missing.empty() ? "no " : ", no ") + what; };
         bool onHolder = false;
-        for (const auto& sv : s.servables) onHolder |= sv.base == (names.empty() ? "" : names.front());
-        bool shown = false;
-        for (const auto& sv : s.servables) shown |= !sv.shows.empty() && sv.shows == o.id;
-        if (names.empty()) missing = "not in the catalogue";
-        else if (!onHolder && !shown && names.size() > 1) missing = "no " + names.front();
-        for (size_t i = onHolder ? 1 : 0; i < names.size() && !shown; ++i)
-            if (!sourceOf(s, names[i], false) && !sourceOf(s, names[i], true))
-                missing += (missing.empty() ? "no " : ", no ") + names[i];
-        if (!missing.empty()) unmade_[o.id] = missing;
+        for (const auto& sv : s.servables) onHolder |= !names.empty() && sv.base == names.front();
+        if (names.empty()) {
+            missing = "not in the catalogue";
+        } else if (names.size() == 1 && !onHolder) {
+            if (!shownEver_.count(o.id)) lacks(names.front() + " shown ready");
+        } else {
+            if (!onHolder) lacks(names.front());
+            for (size_t i = 1; i < names.size(); ++i)
+                if (!sourceOf(s, names[i], false) && !sourceOf(s, names[i], true)) lacks(names[i]);
+        }
+        if (missing.empty()) unmade_.erase(o.id);
+        else unmade_[o.id] = missing;
     }
-    (void)needs;
 }
 
 bool PlayerBot::followHand(const Sight& s, double now) {
@@ -285,7 +294,12 @@ bool PlayerBot::cook(const Sight& s, const std::vector<Need>& needs, double now)
         if (auto it = rawBlockedUntil_.find(item); it != rawBlockedUntil_.end() && now < it->second) continue;
         int wanted = 0;
         for (const auto& n : needs) {
-            if (n.base.empty() || !has(*n.names, item)) continue;
+            if (n.base.empty()) {
+                // A single thing made by a maker or machine, not ready on a holder yet.
+                wanted += n.servable < 0 && n.names->size() == 1 && n.names->front() == item;
+                continue;
+            }
+            if (!has(*n.names, item)) continue;
             const bool onIt = n.servable >= 0 && has(s.servables[static_cast<size_t>(n.servable)].holds, item);
             if (!onIt) ++wanted;
         }
@@ -301,7 +315,7 @@ bool PlayerBot::cook(const Sight& s, const std::vector<Need>& needs, double now)
         for (const auto& st : s.stations) free |= stationFits(st, item);
         if (!free) continue;
         lastRawTapped_ = item;
-        tap(src.object, "cook " + item, now);
+        tap(src.object, "make " + item, now);
         return true;
     }
     return false;
@@ -326,7 +340,7 @@ bool PlayerBot::act(const Sight& s, double now) {
     if (s.screen != Screen::Playing) return false;
     learn(s, now);
     std::vector<Need> needs = needsOf(s, now);
-    noteUnmade(s, needs);
+    noteUnmade(s);
     if (followHand(s, now)) return true;
     assign(s, needs);
     // A station set going again at once keeps the slowest part of the kitchen busy.

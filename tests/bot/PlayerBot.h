@@ -58,7 +58,7 @@ private:
     // happy-customers task turns angry (at half patience).
     double urgency(const SeenOrder& o, int task, double now);
     void assign(const Sight& s, std::vector<Need>& needs) const;
-    void noteUnmade(const Sight& s, const std::vector<Need>& needs);
+    void noteUnmade(const Sight& s);
     bool serve(const Sight& s, const std::vector<Need>& needs, double now);
     bool addOn(const Sight& s, const std::vector<Need>& needs, double now);
     bool takeOff(const Sight& s, const std::vector<Need>& needs, double now);
@@ -88,6 +88,7 @@ private:
     std::deque<std::string> steps_;
     std::set<std::string> ordersSeen_;
     std::map<std::string, std::string> unmade_;
+    std::set<std::string> shownEver_;   // order IDs a holder has shown ready in this job
 };
 
 } // namespace bot

@@ -15,9 +15,12 @@
 #include "kitchen/UiMAnager.h"
 #include "platform/Anim.h"
 #include "platform/Ui.h"
+#include "serving/HolderItems.h"
 #include "serving/Plate.h"
 #include "stations/CookingItem.h"
 #include "stations/Stove.h"
+#include "stations/DrinkMachine.h"
+#include "stations/TapMaker.h"
 
 namespace bot {
 
@@ -81,14 +84,6 @@ bool readStove(Object& o, Sight& s) {
     return true;
 }
 
-// A plate takes a cooked item when it is empty and the item belongs to its
-// dishes, and an add-on when its main item lies on it and the add-on is not.
-bool plateTakes(const SeenServable& p, const std::string& ingredient, bool fromStation) {
-    if (p.busy || !contains(familyOf(p.base), ingredient)) return false;
-    if (fromStation) return !p.hasMain;
-    return p.hasMain && !contains(p.holds, ingredient);
-}
-
 // --- dish plates: what lies on them
 bool readPlate(Object& o, Sight& s) {
     auto* p = o.getComponent<Plate>();
@@ -102,6 +97,59 @@ bool readPlate(Object& o, Sight& s) {
     seen.busy = p->isInFlight() || seen.locked;
     seen.takes = plateTakes;
     s.servables.push_back(seen);
+    return true;
+}
+
+// --- products handed over on their own: the order ID each shows (the
+// catalogue's fixed IDs), as a player knows a naan from a pie
+template <class T> bool isA(const Object& o) { return o.has<T>(); }
+struct ProductId {
+    bool (*is)(const Object&);
+    std::string (ProductsGame::*id)() const;
+};
+std::string productId(const Object* o) {
+    static const ProductId rows[] = {
+        {isA<Nan>, &ProductsGame::nan_ID},
+        {isA<GolGappy>, &ProductsGame::golGappy_ID},
+        {isA<Hummus>, &ProductsGame::hummus_ID},
+        {isA<Pie>, &ProductsGame::pie_ID},
+        {isA<Cake>, &ProductsGame::fries_ID},
+        {isA<SugerCan_JuiceGlass>, &ProductsGame::glass_Suger_Can_ID},
+        {isA<CoffeeCup>, &ProductsGame::coffee_ID},
+        {isA<Glass_Lassi>, &ProductsGame::glass_Lassi_ID},
+        {isA<Glass_Soda>, &ProductsGame::glass_Soda_ID},
+    };
+    ProductsGame* products = ProductsGame::instance.get();
+    if (!o || !products) return "";
+    for (const ProductId& r : rows)
+        if (r.is(*o)) return (products->*r.id)();
+    return "";
+}
+
+// --- tap makers: a tap starts a batch (its ring shows while it works); the
+// products go to their holders
+bool readMaker(Object& o, Sight& s) {
+    auto* m = o.getComponent<TapMaker>();
+    if (!m) return false;
+    const std::string id = productId(m->productTemplate.get());
+    ProductsGame* products = ProductsGame::instance.get();
+    if (id.empty() || !products || products->getIngridientsList(id).empty()) return true;
+    const std::string gives = products->getIngridientsList(id).front();
+    const bool working = shown(m->timer.get());
+    s.sources.push_back({&o, gives, true});
+    s.stations.push_back({&o, working ? gives : "", nullptr, working ? Progress::Working : Progress::Empty, false, false});
+    return true;
+}
+
+// --- a product waiting to be handed over (not still under its maker or machine)
+bool readProduct(Object& o, Sight& s) {
+    auto* item = o.getComponent<HolderItem>();
+    if (!item) return false;
+    SeenServable seen;
+    seen.object = &o;
+    seen.shows = productId(&o);
+    seen.busy = item->isSentToCustomer || under<TapMaker>(o) || under<DrinkMachine>(o);
+    if (!seen.shows.empty()) s.servables.push_back(seen);
     return true;
 }
 
@@ -167,6 +215,8 @@ const std::vector<KindReader>& kindReaders() {
         {"customer", readCustomer},
         {"stove", readStove},
         {"dish plate", readPlate},
+        {"product on a holder", readProduct},
+        {"tap maker", readMaker},
         {"raw item", readRawItem},
         {"store", readStore},
     };
@@ -199,6 +249,14 @@ Sight look() {
     if (Tutorial* t = Tutorial::instance.get(); t && shown(t->hand.get())) s.hand = t->hand.get();
     readScreens(s);
     return s;
+}
+
+// A plate takes a cooked item when it is empty and the item belongs to its
+// dishes, and an add-on when its main item lies on it and the add-on is not.
+bool plateTakes(const SeenServable& p, const std::string& ingredient, bool fromStation) {
+    if (p.busy || !contains(familyOf(p.base), ingredient)) return false;
+    if (fromStation) return !p.hasMain;
+    return p.hasMain && !contains(p.holds, ingredient);
 }
 
 const std::vector<std::string>& familyOf(const std::string& base) {

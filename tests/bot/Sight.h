@@ -82,6 +82,10 @@ const std::vector<KindReader>& kindReaders();
 // Looks at the whole screen once.
 Sight look();
 
+// The dish plates' rule: a cooked item lands on an empty plate whose dishes
+// use it, an add-on on a plate with its main item that lacks it.
+bool plateTakes(const SeenServable& p, const std::string& ingredient, bool fromStation);
+
 // Every name the dishes held by a holder of this name are made of (from the
 // order catalogue, as the bubbles show them).
 const std::vector<std::string>& familyOf(const std::string& base);
