@@ -15,6 +15,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/SoundClips.h"
 #include "scenes/UpgradeScreen.h"
+#include "upgrades/UpgradeAllImagesOnPlay.h"
 #include "upgrades/UpgradeItemsManager.h"
 
 namespace {
@@ -57,6 +58,11 @@ public:
 
 class MenuPlaceholder : public eng::Behaviour<MenuPlaceholder>, public eng::TapHandler {
 public:
+    eng::Ref<UpgradeAllImagesOnPlay> upgradeImages;
+    // The menu's start brings the cards' order pictures into the catalogue.
+    void start() override {
+        if (upgradeImages) upgradeImages->UpdateAll();
+    }
     void onPointerClick() override { eng::world().loadScene(0); }
 };
 
@@ -70,7 +76,7 @@ void buildMenuPlaceholder() {
     back->setLocalPosition({kScreenW / 2, kScreenH / 2});
     back->setSize({600, 160});
     back->addComponent<eng::Image>()->sprite = "play";
-    back->addComponent<MenuPlaceholder>();
+    auto* menu = back->addComponent<MenuPlaceholder>();
     eng::Object* text = eng::newObject("Label", back);
     text->setLocalPosition({0, 120});
     text->setSize({800, 60});
@@ -78,6 +84,7 @@ void buildMenuPlaceholder() {
 
     // The upgrade screen, opened on the window of the kitchen last played.
     UpgradeItemsManager* upgrades = buildUpgradeScreen(nullptr);
+    menu->upgradeImages = upgrades->gameObject()->getComponent<UpgradeAllImagesOnPlay>();
     upgrades->levelNumberOfMap = [] { return ItemsEconomy::instance ? ItemsEconomy::instance->levelNumber : 0; };
     eng::Ref<UpgradeItemsManager> ref = upgrades;
     eng::Object* open = kit::captionButton(nullptr, "UpgradeButton", {kScreenW / 2, 820, 0}, {360, 110}, "button_green",

@@ -13,6 +13,7 @@
 #include "platform/Ui.h"
 #include "scenes/KitchenScene.h"
 #include "scenes/SceneKit.h"
+#include "upgrades/UpgradeAllImagesOnPlay.h"
 #include "upgrades/UpgradeItems.h"
 #include "upgrades/UpgradeItemsManager.h"
 
@@ -27,26 +28,41 @@ using eng::Vec3;
 constexpr size_t kCardsPerRack = 10;
 constexpr Vec2 kCardSize{250, 300};
 
-// The cards of each restaurant's window, rack by rack.
+// The cards of each restaurant's window, rack by rack: each window holds as
+// many purchases as its kitchen's upgrade achievement stage asks (28, 28, 34,
+// 34). The ice-cream card has no station and stands in no window.
 const std::vector<std::vector<const char*>>& windowPlan() {
     static const std::vector<std::vector<const char*>> plan = {
         {"SteakStoveUpgrade", "FishStoveUpgrade", "CakeStoveUpgrade", "PlatesUpgrade", "FishPlatesUpgrade",
-         "CakePlatesUpgrade", "SteakUpgrade", "FishUpgrade"},
+         "CakePlatesUpgrade", "SteakUpgrade", "FishUpgrade", "TomatoUpgrade", "Fries_L_Upgrade", "KitchupUpgrade",
+         "Sauce_R_Upgrade", "JuicerMachineUpgrade", "GlassCoinsUpgrade"},
         {"mandiMeatStoveUpgrade", "mandiRiceStoveUpgrade", "ShawarmaBreadStoveUpgrade", "ShawarmaMeatStoveUpgrade",
          "MandiPlatesUpgrade", "ShawarmaPlatesUpgrade", "MandiRiceUpgrade", "MandiMeatUpgrade", "shawarmaBreadUpgrade",
-         "shawarmaMeatUpgrade", "JalaibiStoveUpgrade", "KababStoveUpgrade", "PrathaStoveUpgrade",
-         "JalaibiPlatesUpgrade", "SheeraPlatesUpgrade", "PrathaPlatesUpgrade", "JalaibiUpgrade", "KababUpgrade",
-         "PrathaUpgrade"},
-        {"ShashlikStoveUpgrade", "Chinies_Rice_StoveUpgrade", "PlatesScene2Upgrade", "PlateRiceScene2Upgrade",
-         "ShashlikUpgrade", "Chinies_Rice_Upgrade"},
-        {"EggStoveUpgrade", "PancakeStoveUpgrade", "EggPlatesUpgrade", "PancakePlatesUpgrade", "DosaStoveUpgrade",
-         "BhajiStoveUpgrade", "PooriStoveUpgrade", "DosaPlatesUpgrade", "PooriPlatesUpgrade", "OnionPlatesUpgrade",
-         "DosaUpgrade", "BhajiUpgrade", "PooriUpgrade"},
+         "shawarmaMeatUpgrade", "MandiSaladUpgrade", "MandiSouceUpgrade", "ShawarmaSouceUpgrade",
+         "ShawarmaFriesUpgrade", "HummusMakerUpgrade", "HummusCoinsUpgrade", "TurkishTeaUpgrade",
+         "JalaibiStoveUpgrade", "KababStoveUpgrade", "PrathaStoveUpgrade", "JalaibiPlatesUpgrade",
+         "SheeraPlatesUpgrade", "PrathaPlatesUpgrade", "JalaibiUpgrade", "KababUpgrade", "PrathaUpgrade",
+         "KheerUpgrade", "PrathaSauceUpgrade", "GulabJamanUpgrade", "PrathaSaladUpgrade",
+         "JuiceSugerCaneMachineUpgrade", "SugerCaneJuiceCoinsUpgrade", "TandoorUpgrade", "NanCoinsUpgrade"},
+        {"StrawbrryStoreUpgrade", "PurpleBerryStoreUpgrade", "ChocolateStoreUpgrade", "CakeMakerUpgrade",
+         "CakeCoinsUpgrade", "WafleMachineUpgrade", "CupCakeUpgrade", "ShashlikStoveUpgrade",
+         "Chinies_Rice_StoveUpgrade", "PlatesScene2Upgrade", "PlateRiceScene2Upgrade", "ShashlikUpgrade",
+         "Chinies_Rice_Upgrade", "Onion_Mix_Salad_Upgrade", "Chinies_Rice_Sauce_Upgrade", "BBQSauceUpgrade",
+         "Chinies_Rice_Salad_Upgrade", "SodaMachineUpgrade", "SodaGlassCoinsUpgrade", "PieMakerUpgrade",
+         "PieCoinsUpgrade"},
+        {"EggStoveUpgrade", "PancakeStoveUpgrade", "EggPlatesUpgrade", "PancakePlatesUpgrade", "EggBreadStoreUpgrade",
+         "EggCheeseStoreUpgrade", "EggChickenStoreUpgrade", "PancakeAdOnUpdate", "PancakePanStoreUpgrade",
+         "CoffeeBreakfastUpdate", "JuicerPancakeMachineUpgrade", "DosaStoveUpgrade", "BhajiStoveUpgrade",
+         "PooriStoveUpgrade", "DosaPlatesUpgrade", "PooriPlatesUpgrade", "OnionPlatesUpgrade", "DosaUpgrade",
+         "BhajiUpgrade", "PooriUpgrade", "DosaSaladUpgrade", "DosaSauceUpgrade", "PooriSaladUpgrade",
+         "PooriSauceUpgrade", "GolGappy_MakerUpgrade", "GolGappyCoinsUpgrade", "Lassi_Chatti_Upgrade",
+         "LassiGlassCoinsUpgrade"},
     };
     return plan;
 }
 
-const char* const kWindowTitles[4] = {"Burgers & Hot Dogs", "Shawarma & Mandi", "Shashlik & Fried Rice", "Breakfast"};
+const char* const kWindowTitles[4] = {"Burgers & Hot Dogs", "Shawarma & Mandi", "Cakes, Shashlik & Fried Rice",
+                                     "Breakfast & Dosa"};
 
 eng::Text* dark(eng::Text* t) {
     t->color = {0.35f, 0.2f, 0.1f};
@@ -89,14 +105,36 @@ UpgradeItems* buildCard(const UpgradeCardRow& row, Object* rack, Vec3 at, int32_
     card->tableNumber = restaurant;
     card->boxImage = "gift";
     card->upgradeImages = pictures(row.picture, row.purchases + 1);
-    if (row.numbers == CardNumbers::Stations) {
-        const char* station = row.effect == CardEffect::CookAndBurn ? "fire" : "plate";
-        card->quantityImage = {station, station};
-        if (row.effect == CardEffect::CookAndBurn) card->advantageImage = {"timer", "timer"};
-    } else {
-        card->advantageImage = {"coin", "coin"};
+    switch (row.effect) {
+    case CardEffect::CookAndBurn:
+        card->quantityImage = {"fire", "fire"};
+        card->advantageImage = {"timer", "timer"};
+        break;
+    case CardEffect::TimeDown:
+        card->quantityImage = {"glass", "glass"};
+        card->advantageImage = {"timer", "timer"};
+        break;
+    case CardEffect::None:
+        if (row.numbers == CardNumbers::Stations) card->quantityImage = {"plate", "plate"};
+        else card->advantageImage = {"cupcake", "cupcake"};
+        break;
+    default: card->advantageImage = {"coin", "coin"}; break;
     }
-    if (row.orderSprite) card->upgradeOrderImages = orderPictures(row.orderSprite, row.picture);
+    if (row.orderSprite && !row.pictureSets) {
+        card->upgradeOrderImages = orderPictures(row.orderSprite, row.picture);
+        // A machine's order picture per state (the ice-cream card has four).
+        while (card->upgradeOrderImages.size() < static_cast<size_t>(row.purchases) + 1)
+            card->upgradeOrderImages.push_back(card->upgradeOrderImages.back().name + "+");
+    }
+    if (row.pictureSets) {
+        card->upgradeOrder0Images = orderPictures(row.orderSprite, row.picture);
+        for (auto* set : {&card->upgradeOrder1Images, &card->upgradeOrder2Images}) {
+            const std::string n = set == &card->upgradeOrder1Images ? "@dish1." : "@dish2.";
+            for (const auto& p : card->upgradeOrder0Images) set->emplace_back(p.name.substr(0, p.name.find('@')) + n +
+                                                                               std::to_string(set->size() + 1));
+        }
+    }
+    if (row.linkedCard) card->upgradedGlassImages = pictures(std::string(row.picture) + "_glass", 3);
     if (row.meatSprite) card->upgradeOrderImagesForMeat = orderPictures(row.meatSprite, row.picture);
     if (row.completeSprite) card->squarePlate = orderPictures(row.completeSprite, row.picture)[0].name + "@square";
     eng::Ref<UpgradeItems> ref = card;
@@ -207,6 +245,16 @@ void buildDialogues(Object* screen, UpgradeItemsManager* m) {
     m->shop = shop;
 }
 
+// The sixteen cards of the shawarma and mandi kitchen the menu refreshes at its start, and the mandi sauce.
+void wireMenuRefresh(UpgradeAllImagesOnPlay* refresh, UpgradeItemsManager* manager) {
+    auto find = [manager](const char* name) -> UpgradeItems* {
+        for (auto& c : manager->upgradeItems)
+            if (c && c->gameObject()->name == name) return c.get();
+        return nullptr;
+    };
+    for (const auto& [field, name] : UpgradeAllImagesOnPlay::cards()) refresh->*field = find(name);
+}
+
 } // namespace
 
 UpgradeItemsManager* buildUpgradeScreen(eng::Object* parent) {
@@ -215,6 +263,17 @@ UpgradeItemsManager* buildUpgradeScreen(eng::Object* parent) {
     picture(screen, "panel_dim", true);
     auto* manager = screen->addComponent<UpgradeItemsManager>();
     for (int32_t w = 0; w < 4; ++w) buildWindow(w, screen, manager);
+    // The ice-cream card: in no window and not among the screen's cards.
+    if (const UpgradeCardRow* ice = upgradeCardRow("IceCreamMachineUpgrade")) {
+        Object* unplaced = node("UnplacedCards", screen, {0, 0}, {1, 1}, false);
+        buildCard(*ice, unplaced, {0, 0, 0}, -1, manager);
+    }
+    // The machine cards show their glass on the price card of the same product.
+    for (auto& c : manager->upgradeItems)
+        if (c && c->row && c->row->linkedCard)
+            for (auto& other : manager->upgradeItems)
+                if (other && other->gameObject()->name == c->row->linkedCard) c->linkedCoinsCard = other;
     buildDialogues(screen, manager);
+    wireMenuRefresh(screen->addComponent<UpgradeAllImagesOnPlay>(), manager);
     return manager;
 }

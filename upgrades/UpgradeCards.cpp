@@ -1,7 +1,10 @@
 // The card table. A stove card opens one more stove and makes the kind cook a
 // second faster and burn three later; a plate card opens one more plate; a
 // dish card raises the dish's price and moves its order picture to the next
-// tier. Everything a card does differently is a field of its row.
+// tier; a machine card makes a bigger batch a second faster; an add-on card
+// and a serving-price card raise what customers pay; the cupcake card only
+// counts. Everything a card does differently is a field of its row.
+#include <deque>
 #include <string>
 
 #include "upgrades/UpgradeItems.h"
@@ -18,9 +21,64 @@ UpgradeCardRow stove(const char* name, const char* key, int32_t level, int32_t p
     r.effect = CardEffect::CookAndBurn;
     r.value = cook;
     r.burn = burn;
+    r.shown = {1, 1, 1};
     r.applied = {1, 1, 1};
     r.picture = picture;
     r.kind = "Stove";
+    return r;
+}
+
+UpgradeCardRow machine(const char* name, const char* key, int32_t level, int32_t p1, int32_t p2, const char* time,
+                       eng::Sprite ProductsGame::*orderSprite, const char* picture) {
+    UpgradeCardRow r{name, key, level, level, 2, {p1, p2, 0}};
+    r.numbers = CardNumbers::Stations;
+    r.effect = CardEffect::TimeDown;
+    r.value = time;
+    r.shown = {1, 1, 1};
+    r.applied = {1, 1, 1};
+    r.orderSprite = orderSprite;
+    r.rebuildsCatalogue = true;
+    r.picture = picture;
+    r.kind = "Machine";
+    return r;
+}
+
+UpgradeCardRow linkedTo(UpgradeCardRow r, const char* priceCard) {
+    r.linkedCard = priceCard;
+    return r;
+}
+
+// An add-on: its price up by e(k); the order picture from the set its dish's tier picks, or its own list.
+UpgradeCardRow addOn(const char* name, const char* key, int32_t level, int32_t notice, int32_t p1, int32_t p2,
+                     const char* price, std::array<int32_t, 2> shown, std::array<int32_t, 2> added,
+                     eng::Sprite ProductsGame::*orderSprite, const char* dishKey, const char* picture) {
+    UpgradeCardRow r{name, key, level, notice, 2, {p1, p2, 0}};
+    r.numbers = CardNumbers::Dish;
+    r.effect = CardEffect::Price;
+    r.value = price;
+    r.shown = {shown[0], shown[1], 0};
+    r.applied = {added[0], added[1], 0};
+    r.orderSprite = orderSprite;
+    r.pictureSets = dishKey != nullptr;
+    r.dishKey = dishKey;
+    r.rebuildsCatalogue = true;
+    r.picture = picture;
+    r.kind = "Topping";
+    return r;
+}
+
+UpgradeCardRow servingPrice(const char* name, const char* machineKey, int32_t level, int32_t p1, int32_t p2,
+                            int32_t shown, int32_t added, const char* price, const char* picture) {
+    static std::deque<std::string> keys;   // the joined keys live as long as the table
+    keys.push_back(std::string("UPGRADED_COINS_") + machineKey);
+    UpgradeCardRow r{name, keys.back().c_str(), level, level, 2, {p1, p2, 0}};
+    r.numbers = CardNumbers::Dish;
+    r.effect = CardEffect::PriceFirst;
+    r.value = price;
+    r.shown = {shown, shown, 0};
+    r.applied = {added, added, 0};
+    r.picture = picture;
+    r.kind = "Price";
     return r;
 }
 
@@ -174,6 +232,174 @@ std::vector<UpgradeCardRow> buildRows() {
     // The meat's order picture follows the bread card; this card only rebuilds the list.
     add(dish("shawarmaMeatUpgrade", "UPGRADED_SHAWARMA_MEAT_", 1, 350, 750, 1, {2, 2}, {2, 2},
              "PRICE_OF_SHAWARMA_MEAT", nullptr, "shawarma"));
+
+    // --- machines
+    add(linkedTo(withTutorial(machine("JuicerMachineUpgrade", "UNLOCK_JUICE_GLASSES_", 1, 350, 1100, "TIMER_OF_JUICER",
+                                      &P::juiceSprite, "juice"),
+                              8, T::CoinsMinus, 7),
+                 "GlassCoinsUpgrade"));
+    add(withTutorial(machine("WafleMachineUpgrade", "UNLOCK_WAFLE_GLASSES_", 1, 150, 250, "TIMER_OF_JUICER",
+                             &P::wafleSprite, "waffle"),
+                     8, T::Zero));
+    add(nativeSized(withTutorial(machine("CoffeeBreakfastUpdate", "UNLOCK_COFFEEBREAKFAST_GLASSES_", 1, 150, 300,
+                                         "TIMER_OF_JUICER", &P::Drink3Glass, "coffee"),
+                                 8, T::Zero)));
+    add(nativeSized(withTutorial(machine("JuicerPancakeMachineUpgrade", "UNLOCK_DRINK_GLASSES_", 1, 100, 200,
+                                         "TIMER_OF_JUICER", &P::Drink4Glass, "milk"),
+                                 8, T::Zero)));
+    // The tea and hummus cards have no order picture of their own: they only rebuild the list.
+    add(withTutorial(machine("TurkishTeaUpgrade", "UNLOCK_COFFEE_CUP_", 1, 400, 1000, "TIMER_OF_COFFEE_MACHINE",
+                             nullptr, "tea"),
+                     8, T::CoinsMinus, 7));
+    add(linkedTo(withTutorial(machine("CakeMakerUpgrade", "UPGRADE_CAKE_MAKER_", 1, 300, 1100, "TIMER_OF_CAKE_MAKING",
+                                      &P::cakeSprite, "cake"),
+                              7, T::CoinsMinus, 10),
+                 "CakeCoinsUpgrade"));
+    {
+        UpgradeCardRow hummus = withTutorial(
+            machine("HummusMakerUpgrade", "UPGRADE_HUMMUS_MAKING_", 1, 600, 900, "TIMER_OF_HUMMUS", nullptr, "hummus"),
+            7, T::CoinsMinus, 10);
+        hummus.counter = CardCounter::HummusBowls;
+        add(hummus);
+    }
+    add(linkedTo(machine("GolGappy_MakerUpgrade", "UPGRADE_GOL_GAPPY_MAKER_", 1, 2500, 4000,
+                         "TIMER_OF_GOL_GAPPY_MAKING", &P::golGappy, "gol_gappa"),
+                 "GolGappyCoinsUpgrade"));
+    add(linkedTo(machine("Lassi_Chatti_Upgrade", "UNLOCK_LASSI_GLASSES_", 1, 2500, 4000, "TIMER_OF_CHATTI_LASSI",
+                         &P::lassiGlass, "lassi"),
+                 "LassiGlassCoinsUpgrade"));
+    add(linkedTo(machine("SodaMachineUpgrade", "UNLOCK_JUICE_GLASSES_SODA_", 21, 400, 1000, "TIMER_OF_SODA_MACHINE",
+                         &P::sodaSprite, "soda"),
+                 "SodaGlassCoinsUpgrade"));
+    add(linkedTo(machine("PieMakerUpgrade", "UPGRADE_PIE_MAKER_", 21, 400, 1100, "TIMER_OF_PIE_MAKING", &P::pieSprite,
+                         "pie"),
+                 "PieCoinsUpgrade"));
+    add(linkedTo(machine("JuiceSugerCaneMachineUpgrade", "UNLOCK_JUICE_SUGER_CANE_GLASSES_", 81, 5000, 13500,
+                         "TIMER_OF_JUICE_SUGER_CANE_MACHINE", &P::sugerCaneJuiceGlass, "sugar_cane"),
+                 "SugerCaneJuiceCoinsUpgrade"));
+    add(linkedTo(machine("TandoorUpgrade", "UPGRADE_TANDOOR_", 84, 4800, 14500, "TIMER_OF_TANDOOR", &P::nan, "naan"),
+                 "NanCoinsUpgrade"));
+    {
+        // Three purchases, two seconds off each; no station reads it.
+        UpgradeCardRow ice = machine("IceCreamMachineUpgrade", "UNLOCK_JUICE_GLASSES_ICE_CREAM_", 1, 400, 800,
+                                     "TIMER_OF_ICE_CREAM", &P::juiceSprite, "ice_cream");
+        ice.purchases = 3;
+        ice.prices = {400, 800, 1030};
+        ice.quantityByTier = {{{1, 2}, {2, 3}, {2, 3}}};
+        ice.shown = {2, 2, 1};
+        ice.applied = {2, 2, 2};
+        add(ice);
+    }
+
+    // --- add-ons
+    const char* patty = "UPGRADED_MEAT_PATTY_";
+    const char* fish = "UPGRADED_MEAT_FISH_";
+    const char* shashlik = "UPGRADED_MEAT_SHASHLIK_";
+    const char* friedRice = "UPGRADED_CHINIES_RICE_";
+    const char* cake = "UPGRADED_MEAT_CAKE_";
+    const char* egg = "UPGRADED_BREAKFAST_EGG_";
+    const char* tomato = "PRICE_OF_VEGITABLE_TOMATO_SALAD";
+    add(addOn("TomatoUpgrade", "UNLOCK_TOMATO_", 3, 2, 500, 800, tomato, {1, 1}, {1, 1}, &P::Mix_Vegi_Sprite, patty,
+              "tomato"));
+    add(addOn("Fries_L_Upgrade", "UNLOCK_LETTUCE_", 4, 3, 400, 700, "PRICE_OF_VEGITABLE_LETTUCE_SALAD", {1, 1}, {1, 1},
+              &P::fries_L_Sprite, fish, "lettuce"));
+    add(addOn("KitchupUpgrade", "UNLOCK_KITCHUP_", 5, 4, 500, 900, "PRICE_OF_KITCHUP", {1, 1}, {1, 1},
+              &P::kitchupSprite, patty, "ketchup"));
+    add(addOn("Sauce_R_Upgrade", "UNLOCK_SAUCE_", 7, 6, 600, 1000, "PRICE_OF_SAUCE", {1, 1}, {1, 1}, &P::Rice_S_Sprite,
+              fish, "hotdog_sauce"));
+    add(addOn("Onion_Mix_Salad_Upgrade", "UNLOCK_ONION_SALAD_", 23, 22, 400, 700, "PRICE_OF_ONION_MIX_SALAD", {1, 1},
+              {1, 1}, &P::onion_Salad_Sprite, shashlik, "onion"));
+    add(addOn("Chinies_Rice_Sauce_Upgrade", "UNLOCK_CHINIES_RICE_SAUCE", 24, 23, 500, 900, "PRICE_OF_CHINIES_RICE_SAUCE",
+              {1, 1}, {1, 1}, &P::chinies_Rice_Sauce_Sprite, friedRice, "sauce"));
+    add(addOn("BBQSauceUpgrade", "UNLOCK_BBQ_SAUCE_", 25, 24, 600, 1000, "PRICE_OF_BBQ_SAUCE", {1, 1}, {1, 1},
+              &P::bbqSauceSprite, shashlik, "bbq"));
+    add(addOn("Chinies_Rice_Salad_Upgrade", "UNLOCK_CHINIES_RICE_SALAD_", 27, 26, 500, 800, "PRICE_OF_CHINIES_RICE_SALAD",
+              {1, 1}, {1, 1}, &P::chinies_Rice_Salad_Sprite, friedRice, "salad"));
+    add(addOn("StrawbrryStoreUpgrade", "UNLOCK_STRWBRYYADON_", 3, 2, 100, 150, tomato, {1, 1}, {1, 1},
+              &P::strabberySprite, cake, "strawberry"));
+    add(addOn("PurpleBerryStoreUpgrade", "UNLOCK_PURPLEBERRYADON_", 3, 2, 100, 150, tomato, {1, 1}, {1, 1},
+              &P::purpleBerrySprite, cake, "berry"));
+    add(addOn("ChocolateStoreUpgrade", "UNLOCK_CHOCOLATEADON_", 3, 2, 100, 150, tomato, {1, 1}, {1, 1},
+              &P::chocolateSprite, cake, "chocolate"));
+    add(nativeSized(addOn("EggBreadStoreUpgrade", "UNLOCK_BREAD_", 3, 2, 100, 200, tomato, {1, 1}, {1, 1},
+                          &P::eggBreadSprite, egg, "bread")));
+    add(nativeSized(addOn("EggCheeseStoreUpgrade", "UNLOCK_BUTTER_", 3, 2, 100, 200, tomato, {1, 1}, {1, 1},
+                          &P::eggCheeseSprite, egg, "butter")));
+    add(nativeSized(addOn("EggChickenStoreUpgrade", "UNLOCK_CHIKEN_", 3, 2, 100, 200, tomato, {1, 1}, {1, 1},
+                          &P::eggChickenSprite, egg, "chicken")));
+    add(nativeSized(addOn("PancakeAdOnUpdate", "UNLOCK_PANCAKE_ADON_", 3, 2, 100, 200, tomato, {1, 1}, {1, 1},
+                          &P::pancakeAddsOnsSprite, egg, "honey")));
+    add(nativeSized(addOn("PancakePanStoreUpgrade", "UPGRADED_BREAKFAST_PANCAKE_", 3, 2, 500, 800, tomato, {1, 1},
+                          {1, 1}, &P::pancakeSprite, egg, "pancake")));
+    {
+        // The mandi cards write set 0 and leave the rebuild to the next card that does one.
+        UpgradeCardRow salad = addOn("MandiSaladUpgrade", "UNLOCK_MANDI_SALAD_", 25, 26, 500, 800, "PRICE_OF_MANDI_SALAD",
+                                     {1, 1}, {1, 1}, &P::mandiSalad, nullptr, "salad");
+        salad.pictureSets = true;
+        salad.rebuildsCatalogue = false;
+        add(salad);
+        UpgradeCardRow sauce = addOn("MandiSouceUpgrade", "UNLOCK_MANDI_SAUCE_", 27, 28, 600, 1000,
+                                     "PRICE_OF_MANDI_SAUCE", {1, 1}, {1, 1}, &P::mandiSouce, nullptr, "sauce");
+        sauce.pictureSets = true;
+        sauce.rebuildsCatalogue = false;
+        add(sauce);
+    }
+    add(addOn("ShawarmaSouceUpgrade", "UPGRADE_SHAWARMA_SAUCE_", 23, 24, 400, 700, "PRICE_OF_SHAWARMA_SAUCE", {4, 8},
+              {2, 4}, &P::shawarmaSouce, nullptr, "sauce"));
+    {
+        UpgradeCardRow fries = addOn("ShawarmaFriesUpgrade", "UNLOCK_SHAWARMA_FRIES_", 24, 25, 400, 1000,
+                                     "PRICE_OF_SHAWARMA_FRIES", {2, 4}, {2, 4}, &P::shawarmaFries, nullptr, "fries");
+        fries.extraKey = "UNLOCK_SHAWARMA_PLATE_ONION_";
+        add(fries);
+    }
+    add(addOn("DosaSaladUpgrade", "UPGRADE_DOSA_SALAD_", 1, 1, 1700, 2500, "PRICE_OF_DOSA_SALAD", {2, 4}, {2, 4},
+              &P::dosaSalad, nullptr, "salad"));
+    add(addOn("DosaSauceUpgrade", "UNLOCK_DOSA_SAUCE_", 1, 1, 1500, 2000, "PRICE_OF_DOSA_SAUCE", {4, 2}, {4, 2},
+              &P::dosaSauce, nullptr, "sauce"));
+    add(addOn("PooriSaladUpgrade", "UNLOCK_POORI_SALAD_", 1, 1, 2000, 5000, "PRICE_OF_POORI_SALAD", {2, 4}, {2, 4},
+              &P::pooriSalad, nullptr, "salad"));
+    add(addOn("PooriSauceUpgrade", "UNLOCK_PORI_SAUCE_", 1, 1, 1700, 2500, "PRICE_OF_POORI_SAUCE", {4, 2}, {4, 2},
+              &P::pooriSauce, nullptr, "sauce"));
+    add(addOn("KheerUpgrade", "UPGRADE_KHEER_", 86, 86, 3000, 9500, "PRICE_OF_KHEER", {4, 8}, {2, 4}, &P::kheer, nullptr,
+              "kheer"));
+    add(addOn("PrathaSauceUpgrade", "UNLOCK_PRATHA_SAUCE_", 87, 87, 3600, 9000, "PRICE_OF_PRATHA_SAUCE", {8, 4},
+              {4, 2}, &P::prathaSauce, nullptr, "sauce"));
+    add(addOn("GulabJamanUpgrade", "UNLOCK_GULAB_JAMAN_", 90, 90, 3300, 10000, "PRICE_OF_GULAB_JAMAN", {8, 4}, {4, 2},
+              &P::gulabJaman, nullptr, "gulab_jamun"));
+    add(addOn("PrathaSaladUpgrade", "UNLOCK_PRATHA_SALAD_", 92, 92, 3200, 10800, "PRICE_OF_PRATHA_SALAD", {4, 8},
+              {2, 4}, &P::prathaSalad, nullptr, "salad"));
+
+    // --- the cupcake: three purchases that only count
+    {
+        UpgradeCardRow cupcake{"CupCakeUpgrade", "UPGRADED_CUP_CAKE_", 1, 1, 3, {500, 800, 950}};
+        cupcake.numbers = CardNumbers::Constant;
+        cupcake.advantageByTier = {{{7, 15}, {15, 23}, {23, 30}}};
+        cupcake.picture = "cupcake";
+        cupcake.kind = "Cupcake";
+        add(cupcake);
+    }
+
+    // --- serving prices
+    {
+        UpgradeCardRow hummus = servingPrice("HummusCoinsUpgrade", "UPGRADE_HUMMUS_MAKING_", 1, 300, 650, 2, 2,
+                                             "PRICE_OF_HUMMUS", "hummus");
+        // Its picture and the hummus order picture follow the bowl's look, written without a rebuild.
+        hummus.counter = CardCounter::HummusLook;
+        hummus.orderSprite = &P::hummus;
+        add(hummus);
+    }
+    add(servingPrice("SodaGlassCoinsUpgrade", "UNLOCK_JUICE_GLASSES_SODA_", 21, 600, 900, 2, 2,
+                     "PRICE_OF_SODA_COLD_DRINK", "soda"));
+    add(servingPrice("SugerCaneJuiceCoinsUpgrade", "UNLOCK_JUICE_SUGER_CANE_GLASSES_", 81, 3600, 10500, 8, 4,
+                     "PRICE_OF_JUICE_SUGER_CANE", "sugar_cane"));
+    add(servingPrice("NanCoinsUpgrade", "UPGRADE_TANDOOR_", 84, 4000, 12000, 8, 4, "PRICE_OF_NAN", "naan"));
+    add(servingPrice("PieCoinsUpgrade", "UPGRADE_PIE_MAKER_", 21, 600, 900, 2, 2, "PRICE_OF_PIE", "pie"));
+    add(servingPrice("CakeCoinsUpgrade", "UPGRADE_CAKE_MAKER_", 1, 600, 900, 2, 2, "PRICE_OF_CAKE", "cake"));
+    add(servingPrice("GlassCoinsUpgrade", "UNLOCK_JUICE_GLASSES_", 1, 600, 900, 2, 2, "PRICE_OF_COLD_DRINK", "juice"));
+    add(servingPrice("GolGappyCoinsUpgrade", "UPGRADE_GOL_GAPPY_MAKER_", 1, 3000, 5800, 4, 4, "PRICE_OF_GOL_GAPPY",
+                     "gol_gappa"));
+    add(servingPrice("LassiGlassCoinsUpgrade", "UNLOCK_LASSI_GLASSES_", 1, 3000, 5800, 4, 4, "PRICE_OF_LASSI_GLASS",
+                     "lassi"));
     return rows;
 }
 

@@ -16,6 +16,9 @@ bool stored(const std::string& key) { return eng::Settings::getInt(key, 0) == 1;
 
 std::string tierKey(const char* key, int32_t n) { return std::string(key) + std::to_string(n); }
 
+// A stored counter up by one (read with its default when missing).
+void addToCounter(const char* key, int32_t missing) { eng::Settings::setInt(key, eng::Settings::getInt(key, missing) + 1); }
+
 void show(eng::Object* o, bool on) {
     if (o) o->setActive(on);
 }
@@ -54,9 +57,23 @@ void UpgradeItems::awake() {
         eng::log::error("Upgrade card ", row->name, ": ", upgradeImages.size(), " pictures, ", pictures, " needed");
         configured = false;
     }
-    if (row->orderSprite && upgradeOrderImages.size() < 3) {
-        eng::log::error("Upgrade card ", row->name, ": ", upgradeOrderImages.size(), " order pictures, 3 needed");
+    auto needs = [this](const std::vector<eng::Sprite>& list, size_t n, const char* what) {
+        if (list.size() >= n) return;
+        eng::log::error("Upgrade card ", row->name, ": ", list.size(), " ", what, ", ", n, " needed");
         configured = false;
+    };
+    if (row->orderSprite && !row->pictureSets) needs(upgradeOrderImages, std::max<size_t>(pictures, 3), "order pictures");
+    if (row->pictureSets) needs(upgradeOrder0Images, 3, "order pictures of set 0");
+    if (row->pictureSets && row->dishKey) {
+        needs(upgradeOrder1Images, 3, "order pictures of set 1");
+        needs(upgradeOrder2Images, 3, "order pictures of set 2");
+    }
+    if (row->linkedCard) {
+        needs(upgradedGlassImages, 3, "glass pictures");
+        if (!linkedCoinsCard) {
+            eng::log::error("Upgrade card ", row->name, ": no linked card ", row->linkedCard);
+            configured = false;
+        }
     }
     if (row->meatSprite && upgradeOrderImagesForMeat.size() < 3) {
         eng::log::error("Upgrade card ", row->name, ": ", upgradeOrderImagesForMeat.size(), " meat pictures, 3 needed");
@@ -108,18 +125,27 @@ void UpgradeItems::applyTier(int32_t k) {
     priceOfUpgrade = tierPrice(k);
     const size_t i = static_cast<size_t>(std::clamp(k, 1, 3) - 1);
     effectFactor = row->applied[i];
-    if (row->numbers == CardNumbers::Stations) {
-        quantityFrom = k;
-        quantityTo = k + 1;
+    switch (row->numbers) {
+    case CardNumbers::Stations:
+        quantityFrom = row->quantityByTier[i][0] > 0 ? row->quantityByTier[i][0] : k;
+        quantityTo = row->quantityByTier[i][1] > 0 ? row->quantityByTier[i][1] : k + 1;
         if (row->value) {
             advantageFrom = read(row->value);
-            advantageTo = advantageFrom - 1;
+            advantageTo = advantageFrom - row->shown[i];
         }
-    } else {
+        break;
+    case CardNumbers::Dish:
         quantityFrom = row->quantity[0];
         quantityTo = row->quantity[1];
         advantageFrom = read(row->value);
         advantageTo = advantageFrom + row->shown[i];
+        break;
+    case CardNumbers::Constant:
+        quantityFrom = row->quantity[0];
+        quantityTo = row->quantity[1];
+        advantageFrom = row->advantageByTier[i][0];
+        advantageTo = row->advantageByTier[i][1];
+        break;
     }
 }
 
@@ -135,17 +161,64 @@ void UpgradeItems::updateStatusOfUpgrade() {
     }
     isUnlocked = true;
     applyTier(1);
+    pushGlass(0);
     changeStatusOfUpgradeItem(0);
     for (int32_t k = 2; k <= row->purchases; ++k) {
         if (!stored(tierKey(row->key, k - 1))) continue;
         applyTier(k);
+        pushGlass(static_cast<size_t>(k - 1));
         changeStatusOfUpgradeItem(0);
     }
     if (stored(tierKey(row->key, row->purchases))) {
         unlockedNumber = row->completeNumber > 0 ? row->completeNumber : row->purchases + 1;
+        pushGlass(static_cast<size_t>(row->purchases));
         changeStatusOfUpgradeItem(1);
         if (row->completePicture >= 0) setPicture(static_cast<size_t>(row->completePicture));
     }
+}
+
+// Tier 1 only records its glass; later states hand it to the price card before the own display.
+void UpgradeItems::pushGlass(size_t index) {
+    if (!row->linkedCard) return;
+    if (index >= upgradedGlassImages.size()) {
+        eng::log::warn("Upgrade card ", row->name, ": no glass picture ", index);
+        return;
+    }
+    upgradedGlass = upgradedGlassImages[index];
+    if (index == 0) return;
+    if (linkedCoinsCard) linkedCoinsCard->changeGlassUpgradeImages(upgradedGlass);
+    else eng::log::warn("Upgrade card ", row->name, ": no linked card to show its glass");
+}
+
+void UpgradeItems::changeGlassUpgradeImages(const eng::Sprite& glass) {
+    if (auto* img = gameObject()->getComponent<eng::Image>()) img->sprite = glass;
+    for (auto& p : upgradeImages) p = glass;
+    updateStatusOfUpgrade();
+}
+
+size_t UpgradeItems::pictureIndex() const {
+    if (row && row->counter == CardCounter::HummusLook) {
+        // The bowl's look, kept inside the pictures the scene gave.
+        const int32_t h = eng::Settings::getInt("hummasUpdateCounter", 0);
+        const size_t last = std::min(upgradeImages.size(), upgradeOrderImages.size());
+        return last == 0 ? 0 : static_cast<size_t>(std::clamp<int32_t>(h, 0, static_cast<int32_t>(last) - 1));
+    }
+    return static_cast<size_t>(std::max(unlockedNumber, 1) - 1);
+}
+
+void UpgradeItems::loadOrderImages(int32_t unlockNum) {
+    ProductsGame* catalogue = ProductsGame::instance.get();
+    if (!catalogue || !row || !row->orderSprite) return;
+    const std::vector<eng::Sprite>* set = &upgradeOrder0Images;
+    if (row->dishKey && stored(tierKey(row->dishKey, 2))) set = &upgradeOrder2Images;
+    else if (row->dishKey && stored(tierKey(row->dishKey, 1))) set = &upgradeOrder1Images;
+    const size_t i = static_cast<size_t>(std::max(unlockNum, 1) - 1);
+    if (i >= set->size()) {
+        eng::log::warn("Upgrade card ", row->name, ": no order picture ", i);
+        return;
+    }
+    catalogue->*row->orderSprite = (*set)[i];
+    if (row->rebuildsCatalogue) catalogue->loadSprites();
 }
 
 void UpgradeItems::setPicture(size_t index) {
@@ -161,10 +234,15 @@ void UpgradeItems::setPicture(size_t index) {
 
 void UpgradeItems::writeCatalogue() {
     ProductsGame* catalogue = ProductsGame::instance.get();
-    if (!catalogue || !row->rebuildsCatalogue) return;
-    const size_t i = static_cast<size_t>(std::max(unlockedNumber, 1) - 1);
+    if (!catalogue) return;
+    if (row->pictureSets) {
+        loadOrderImages(unlockedNumber);
+        return;
+    }
+    const size_t i = pictureIndex();
     if (row->orderSprite && i < upgradeOrderImages.size()) catalogue->*row->orderSprite = upgradeOrderImages[i];
     if (row->meatSprite && i < upgradeOrderImagesForMeat.size()) catalogue->*row->meatSprite = upgradeOrderImagesForMeat[i];
+    if (!row->rebuildsCatalogue) return;
     catalogue->loadSprites();
     if (row->completeSprite && isUpgradedComplete) {
         catalogue->*row->completeSprite = squarePlate;
@@ -174,7 +252,7 @@ void UpgradeItems::writeCatalogue() {
 
 void UpgradeItems::changeStatusOfUpgradeItem(int status) {
     if (!isUnlocked) return;
-    setPicture(static_cast<size_t>(std::max(unlockedNumber, 1) - 1));
+    setPicture(pictureIndex());
     eng::Object* badge = finishUpgradeImage ? finishUpgradeImage->gameObject() : nullptr;
     eng::Object* price = coinsInfoText ? coinsInfoText->gameObject() : nullptr;
     if (status == 1) {
@@ -197,14 +275,21 @@ void UpgradeItems::changeStatusOfUpgradeItem(int status) {
 void UpgradeItems::upgradeClickedItem() {
     if (!row) return;
     if (row->hasTutorial()) show(marker(), false);
+    if (row->effect == CardEffect::PriceFirst) {
+        write(row->value, read(row->value) + effectFactor);
+        if (row->counter == CardCounter::HummusLook) addToCounter("hummasUpdateCounter", 0);
+    }
     eng::Settings::setInt(tierKey(row->key, unlockedNumber), 1);
     if (row->extraKey) eng::Settings::setInt(tierKey(row->extraKey, unlockedNumber), 1);
+    if (row->counter == CardCounter::HummusBowls) addToCounter("UPGRADE_HUMMUS_MAKING_COUNT", 1);
     switch (row->effect) {
     case CardEffect::CookAndBurn:
         write(row->value, read(row->value) - effectFactor);
         write(row->burn, read(row->burn) + effectFactor + 2);
         break;
     case CardEffect::Price: write(row->value, read(row->value) + effectFactor); break;
+    case CardEffect::TimeDown: write(row->value, read(row->value) - effectFactor); break;
+    case CardEffect::PriceFirst:
     case CardEffect::None: break;
     }
     updateStatusOfUpgrade();

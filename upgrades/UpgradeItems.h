@@ -18,9 +18,18 @@ class UpgradeItemsManager;
 
 // What a purchase changes.
 enum class CardEffect : uint8_t {
-    None,          // the key only (plates)
+    None,          // the key only (plates, the cupcake)
     CookAndBurn,   // the cooking time down by e, the burning time up by e + 2
-    Price,         // a price up by e
+    Price,         // a price up by e, after the key
+    TimeDown,      // a machine's time down by e
+    PriceFirst,    // a price up by e, before the key (serving prices)
+};
+
+// Counters a purchase moves beside the key.
+enum class CardCounter : uint8_t {
+    None,
+    HummusBowls,     // "UPGRADE_HUMMUS_MAKING_COUNT" = stored (1 when missing) + 1, before the time
+    HummusLook,      // "hummasUpdateCounter" + 1, after the price; the card's picture index
 };
 
 // What the tier-1 price becomes on the card's tutorial level.
@@ -33,8 +42,9 @@ enum class TutorialPrice : uint8_t {
 
 // What the quantity and advantage rows of the dialogue show for tier k.
 enum class CardNumbers : uint8_t {
-    Stations,      // quantity k to k + 1; advantage the time now to now - 1 (stoves) or none
+    Stations,      // quantity k to k + 1 (or the row's per-tier pairs); advantage the time now to now - a(k)
     Dish,          // quantity fixed; advantage the price now to now + a(k)
+    Constant,      // quantity fixed; advantage the row's constant pairs (the cupcake)
 };
 
 struct UpgradeCardRow {
@@ -54,6 +64,8 @@ struct UpgradeCardRow {
     std::array<int32_t, 3> shown{};    // a(k): the advantage row's increase (dish cards)
     std::array<int32_t, 3> applied{};  // e(k): what a purchase applies
     std::array<int32_t, 2> quantity{1, 1};   // fixed quantity row (dish cards)
+    std::array<std::array<int32_t, 2>, 3> quantityByTier{};   // station quantity per tier when set (ice cream)
+    std::array<std::array<int32_t, 2>, 3> advantageByTier{};  // constant advantage rows (cupcake)
     int32_t completeNumber = 0;        // unlockedNumber once complete (0: K + 1)
     int32_t completePicture = -1;      // picture set after the badge (-1: none)
     bool nativeSize = false;           // the card picture takes its sprite's own size
@@ -62,6 +74,10 @@ struct UpgradeCardRow {
     eng::Sprite ProductsGame::*meatSprite = nullptr;      // the shawarma meat, from the bread card
     eng::Sprite ProductsGame::*completeSprite = nullptr;  // set to squarePlate once complete (fish)
     bool rebuildsCatalogue = false;    // the display rebuilds the catalogue's picture list
+    bool pictureSets = false;          // the order picture comes from upgradeOrder0/1/2Images
+    const char* dishKey = nullptr;     // picks the set by its tier (nullptr: set 0)
+    const char* linkedCard = nullptr;  // the price card this machine card pushes its glass picture to
+    CardCounter counter = CardCounter::None;
     const char* picture = "";          // base of the card's pictures (scene art)
     const char* kind = "";             // the caption under the card
 
@@ -98,10 +114,18 @@ public:
     bool isUpgradedComplete = false;
     bool isUnlocked = false;
 
-    // Dish cards: the order picture per state; the bread card's meat pictures; the fish plate.
+    // Dish, machine and add-on cards: the order picture per state; the bread
+    // card's meat pictures; the fish plate; the add-ons' sets by the dish's tier.
     std::vector<eng::Sprite> upgradeOrderImages;
     std::vector<eng::Sprite> upgradeOrderImagesForMeat;
     eng::Sprite squarePlate;
+    std::vector<eng::Sprite> upgradeOrder0Images;
+    std::vector<eng::Sprite> upgradeOrder1Images;
+    std::vector<eng::Sprite> upgradeOrder2Images;
+    // Machine cards with a price card: its glass (naan, portion) per state, the one pushed last.
+    eng::Ref<UpgradeItems> linkedCoinsCard;
+    std::vector<eng::Sprite> upgradedGlassImages;
+    eng::Sprite upgradedGlass;
 
     void awake() override;
     void start() override;
@@ -110,6 +134,11 @@ public:
     virtual void updateStatusOfUpgrade();
     virtual void upgradeClickedItem();
     void changeStatusOfUpgradeItem(int status);
+    // A machine card's glass: the card shows it in every state from now on.
+    void changeGlassUpgradeImages(const eng::Sprite& glass);
+    void changeNanUpgradeImages(const eng::Sprite& glass) { changeGlassUpgradeImages(glass); }
+    // The add-on's order picture, from the set its dish's tier picks.
+    void loadOrderImages(int32_t unlockNum);
 
     // The recommendation marker: the card's last child.
     eng::Object* marker() const;
@@ -119,6 +148,8 @@ public:
 private:
     bool configured = false;
     void applyTier(int32_t k);
+    void pushGlass(size_t index);
+    size_t pictureIndex() const;
     void setPicture(size_t index);
     void writeCatalogue();
     int32_t tierPrice(int32_t k);

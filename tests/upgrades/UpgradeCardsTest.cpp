@@ -48,7 +48,7 @@ TEST_P(EveryCard, IsLockedUntilItsLevelThenBoughtTierByTierToComplete) {
         EXPECT_EQ(c->priceOfUpgrade, row->prices[static_cast<size_t>(k - 1)]);
         EXPECT_EQ(c->coinsInfoText->text, std::to_string(c->priceOfUpgrade));
         EXPECT_EQ(pictureOf(c), c->upgradeImages[static_cast<size_t>(k - 1)]);
-        if (row->numbers == CardNumbers::Stations) {
+        if (row->numbers == CardNumbers::Stations && row->quantityByTier[0][0] == 0) {
             EXPECT_EQ(c->quantityFrom, k);
             EXPECT_EQ(c->quantityTo, k + 1);
         }
@@ -69,7 +69,9 @@ TEST_P(EveryCard, IsLockedUntilItsLevelThenBoughtTierByTierToComplete) {
         EXPECT_EQ(value(row->value), before - row->purchases);
         EXPECT_EQ(value(row->burn), burnBefore + 3 * row->purchases);
         break;
-    case CardEffect::Price: EXPECT_EQ(value(row->value), before + appliedSum); break;
+    case CardEffect::Price:
+    case CardEffect::PriceFirst: EXPECT_EQ(value(row->value), before + appliedSum); break;
+    case CardEffect::TimeDown: EXPECT_EQ(value(row->value), before - appliedSum); break;
     case CardEffect::None: break;
     }
 
@@ -82,6 +84,8 @@ TEST_P(EveryCard, IsLockedUntilItsLevelThenBoughtTierByTierToComplete) {
 std::vector<std::string> allCardNames() {
     std::vector<std::string> names;
     for (const auto& r : upgradeCardRows()) names.push_back(r.name);
+    // The ice-cream card stands in no window; its own test buys it.
+    std::erase(names, std::string("IceCreamMachineUpgrade"));
     return names;
 }
 
@@ -90,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryCard, ::testing::ValuesIn(allCardNames()),
 
 TEST_F(UpgradeScreenTest, TheTableHoldsEachCardOnceAndEveryCardIsOnAWindow) {
     std::vector<std::string> names = allCardNames();
-    EXPECT_EQ(names.size(), 46u);
+    EXPECT_EQ(names.size(), 97u);
+    EXPECT_EQ(upgradeCardRows().size(), 98u);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
     EXPECT_EQ(screen->upgradeItems.size(), names.size());

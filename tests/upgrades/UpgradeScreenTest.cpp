@@ -135,10 +135,10 @@ TEST_F(UpgradeScreen, TheRecommendationQuestionRefreshesTheCurrentKitchensCardsF
     EXPECT_TRUE(screen->isAnyRecomendationAvailabe());
     setCoins(99);
     EXPECT_FALSE(screen->isAnyRecomendationAvailabe());
-    economy->gpNumber = 2;
-    setCoins(400);
-    EXPECT_FALSE(screen->isAnyRecomendationAvailabe());   // the shashlik cards open at 21
-    openMapTo(21);
+    // Only the current kitchen's cards count: the breakfast kitchen's cheapest asks 100.
+    economy->gpNumber = 3;
+    EXPECT_FALSE(screen->isAnyRecomendationAvailabe());
+    setCoins(100);
     EXPECT_TRUE(screen->isAnyRecomendationAvailabe());
 }
 
