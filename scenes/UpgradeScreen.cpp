@@ -147,7 +147,7 @@ UpgradeItems* buildCard(const UpgradeCardRow& row, Object* rack, Vec3 at, int32_
     card->priceInfo = price;
     card->finishUpgradeImage = picture(node("Complete", cardObj, {0, 120}, {64, 64}, false), "tick");
     // The marker goes last: the cards find it as their last child.
-    pictureNode("Marker", cardObj, {95, -110}, {60, 60}, "arrow", false);
+    pictureNode("Marker", cardObj, {100, 40}, {60, 60}, "arrow", false);
     return card;
 }
 

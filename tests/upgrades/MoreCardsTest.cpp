@@ -140,29 +140,6 @@ TEST_F(MoreCards, TheTomatoTakesThePictureSetOfTheBurgersTier) {
     EXPECT_EQ(catalogue()->strabberySprite, card("StrawbrryStoreUpgrade")->upgradeOrder0Images[1]);
 }
 
-TEST_F(MoreCards, AddOnsShowOneIncreaseAndApplyAnother) {
-    struct Case { const char* name; const char* price; int start; int to1, stored1, to2, stored2; };
-    const Case cases[] = {
-        {"GulabJamanUpgrade", "PRICE_OF_GULAB_JAMAN", 10, 18, 14, 18, 16},
-        {"ShawarmaSouceUpgrade", "PRICE_OF_SHAWARMA_SAUCE", 10, 14, 12, 20, 16},
-        {"NanCoinsUpgrade", "PRICE_OF_NAN", 20, 28, 24, 32, 28},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        SetUp();
-        openMapTo(92);
-        setValue(k.price, k.start);
-        UpgradeItems* c = onLevel(k.name, 0);
-        EXPECT_EQ(c->advantageFrom, k.start);
-        EXPECT_EQ(c->advantageTo, k.to1);
-        buy(c);
-        EXPECT_EQ(value(k.price), k.stored1);
-        EXPECT_EQ(c->advantageTo, k.to2);
-        buy(c);
-        EXPECT_EQ(value(k.price), k.stored2);
-    }
-}
-
 TEST_F(MoreCards, TheFriesOpenTheirCarrierPlatesAndThePancakePanItsPancake) {
     openMapTo(24);
     buy(onLevel("ShawarmaFriesUpgrade", 0));

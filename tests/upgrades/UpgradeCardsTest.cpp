@@ -235,17 +235,20 @@ TEST_F(UpgradeScreenTest, PlatePricesAndMarkersOnLevelFour) {
 
 // --- dish cards
 
-TEST_F(UpgradeScreenTest, DishCardsShowOneIncreaseAndApplyAnother) {
+TEST_F(UpgradeScreenTest, PriceCardsShowOneIncreaseAndApplyAnother) {
     struct Case { const char* name; const char* price; int start; int to1, stored1, to2, stored2; };
     const Case cases[] = {
         {"KababUpgrade", "PRICE_OF_KABAB", 20, 24, 22, 30, 26},
         {"BhajiUpgrade", "PRICE_OF_BHAJI", 10, 12, 12, 16, 16},
         {"DosaUpgrade", "PRICE_OF_DOSA", 10, 14, 12, 16, 14},
+        {"GulabJamanUpgrade", "PRICE_OF_GULAB_JAMAN", 10, 18, 14, 18, 16},
+        {"ShawarmaSouceUpgrade", "PRICE_OF_SHAWARMA_SAUCE", 10, 14, 12, 20, 16},
+        {"NanCoinsUpgrade", "PRICE_OF_NAN", 20, 28, 24, 32, 28},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         SetUp();
-        openMapTo(81);
+        openMapTo(92);
         setCoins(100000);
         setValue(k.price, k.start);
         UpgradeItems* c = onLevel(k.name, 0);
