@@ -154,16 +154,29 @@ static Vec3 rotateVec(Vec3 v, float deg) {
     return {v.x * c + v.y * s, -v.x * s + v.y * c, v.z};
 }
 
+namespace {
+struct WorldFrame { Vec3 pos; Vec3 scale; float rot; };
+// Position, scale and rotation composed from the root down in one walk (each
+// read separately would walk the ancestors again at every level).
+WorldFrame worldFrameOf(const Object* o) {
+    if (!o->parent()) return {o->localPosition(), o->localScale(), o->rotationZ()};
+    const WorldFrame p = worldFrameOf(o->parent());
+    return {p.pos + rotateVec(o->localPosition().mul(p.scale), p.rot), p.scale.mul(o->localScale()),
+            normalizeAngle(p.rot + o->rotationZ())};
+}
+} // namespace
+
 Vec3 Object::position() const {
     if (!parent_) return localPos_;
-    Vec3 ps = parent_->lossyScale();
-    return parent_->position() + rotateVec(localPos_.mul(ps), parent_->worldRotationZ());
+    const WorldFrame p = worldFrameOf(parent_);
+    return p.pos + rotateVec(localPos_.mul(p.scale), p.rot);
 }
 
 void Object::setPosition(Vec3 wp) {
     if (!parent_) { localPos_ = wp; return; }
-    Vec3 d = rotateVec(wp - parent_->position(), -parent_->worldRotationZ());
-    Vec3 ps = parent_->lossyScale();
+    const WorldFrame p = worldFrameOf(parent_);
+    Vec3 d = rotateVec(wp - p.pos, -p.rot);
+    const Vec3 ps = p.scale;
     localPos_ = {ps.x != 0 ? d.x / ps.x : d.x, ps.y != 0 ? d.y / ps.y : d.y, ps.z != 0 ? d.z / ps.z : d.z};
 }
 

@@ -47,47 +47,72 @@ float evaluateEase(Ease e, float t) {
     return t;
 }
 
+void TweenState::set(float k) {
+    Base* t = const_cast<Base*>(target);
+    switch (kind) {
+    case TweenKind::Move: {
+        auto* o = static_cast<Object*>(t);
+        if (local) o->setLocalPosition(lerp(from, to, k));
+        else o->setPosition(lerp(from, to, k));
+        break;
+    }
+    case TweenKind::Scale: static_cast<Object*>(t)->setLocalScale(lerp(from, to, k)); break;
+    case TweenKind::Rotate: static_cast<Object*>(t)->setRotationZ(from.x + to.x * k); break;
+    case TweenKind::Fade: static_cast<Graphic*>(t)->color.a = lerp(from.x, to.x, k); break;
+    case TweenKind::Color: static_cast<Graphic*>(t)->color = lerp(fromColor, toColor, k); break;
+    case TweenKind::Fill: static_cast<Image*>(t)->fillAmount = lerp(from.x, to.x, k); break;
+    case TweenKind::Value: if (apply) apply(k); break;
+    case TweenKind::Timer: break;
+    }
+}
+
 namespace tween {
 namespace {
-Tween make(const Base* target, TweenKind kind, double duration, std::function<void(float)> apply) {
+std::shared_ptr<TweenState> state(const Base* target, TweenKind kind, double duration) {
     auto st = std::make_shared<TweenState>();
     st->target = target;
     st->targetLife = target ? target->life() : nullptr;
     st->kind = kind;
     st->duration = duration;
-    st->apply = std::move(apply);
-    if (!target || !target->isAlive()) { st->done = true; return Tween(st); }
+    return st;
+}
+
+Tween start(std::shared_ptr<TweenState> st) {
+    if (!st->target || !st->target->isAlive()) { st->done = true; return Tween(st); }
     // A zero-length tween takes effect at once and completes at the next step.
-    if (duration <= 0 && st->apply) st->apply(1.0f);
+    if (st->duration <= 0) st->set(1.0f);
     world().addTween(st);
     return Tween(st);
 }
 
-void forTarget(const Base* target, const std::function<void(TweenState&)>& fn) {
-    for (auto* list : {&world().tweens(), &world().newTweens()})
-        for (auto& t : *list) if (!t->done && t->target == target) fn(*t);
+Tween startMove(Object* o, bool local, Vec3 from, Vec3 to, double d) {
+    // A new move replaces a running one, without its completion.
+    world().forTweensOf(o, [](TweenState& t) { if (t.kind == TweenKind::Move) t.done = true; });
+    auto st = state(o, TweenKind::Move, d);
+    st->local = local;
+    st->from = from;
+    st->to = to;
+    return start(std::move(st));
+}
+
+Tween startFloat(const Base* target, TweenKind kind, float from, float to, double d) {
+    auto st = state(target, kind, d);
+    st->from.x = from;
+    st->to.x = to;
+    return start(std::move(st));
 }
 } // namespace
 
-Tween moveTo(Object* o, Vec3 to, double d) {
-    if (!o) return {};
-    // A new move replaces a running one, without its completion.
-    forTarget(o, [](TweenState& t) { if (t.kind == TweenKind::Move) t.done = true; });
-    Vec3 from = o->position();
-    return make(o, TweenKind::Move, d, [o, from, to](float k) { o->setPosition(lerp(from, to, k)); });
-}
+Tween moveTo(Object* o, Vec3 to, double d) { return o ? startMove(o, false, o->position(), to, d) : Tween{}; }
 
-Tween moveLocalTo(Object* o, Vec3 to, double d) {
-    if (!o) return {};
-    forTarget(o, [](TweenState& t) { if (t.kind == TweenKind::Move) t.done = true; });
-    Vec3 from = o->localPosition();
-    return make(o, TweenKind::Move, d, [o, from, to](float k) { o->setLocalPosition(lerp(from, to, k)); });
-}
+Tween moveLocalTo(Object* o, Vec3 to, double d) { return o ? startMove(o, true, o->localPosition(), to, d) : Tween{}; }
 
 Tween scaleTo(Object* o, Vec3 to, double d) {
     if (!o) return {};
-    Vec3 from = o->localScale();
-    return make(o, TweenKind::Scale, d, [o, from, to](float k) { o->setLocalScale(lerp(from, to, k)); });
+    auto st = state(o, TweenKind::Scale, d);
+    st->from = o->localScale();
+    st->to = to;
+    return start(std::move(st));
 }
 
 Tween scaleTo(Object* o, float to, double d) { return scaleTo(o, Vec3{to, to, to}, d); }
@@ -98,42 +123,40 @@ Tween rotateTo(Object* o, float z, double d) {
     float delta = normalizeAngle(z) - from;
     if (delta > 180) delta -= 360;
     if (delta < -180) delta += 360;
-    return make(o, TweenKind::Rotate, d, [o, from, delta](float k) { o->setRotationZ(from + delta * k); });
+    return startFloat(o, TweenKind::Rotate, from, delta, d);
 }
 
-Tween fadeTo(Graphic* g, float a, double d) {
-    if (!g) return {};
-    float from = g->color.a;
-    return make(g, TweenKind::Fade, d, [g, from, a](float k) { g->color.a = lerp(from, a, k); });
-}
+Tween fadeTo(Graphic* g, float a, double d) { return g ? startFloat(g, TweenKind::Fade, g->color.a, a, d) : Tween{}; }
 
 Tween colorTo(Graphic* g, Color c, double d) {
     if (!g) return {};
-    Color from = g->color;
-    return make(g, TweenKind::Color, d, [g, from, c](float k) { g->color = lerp(from, c, k); });
+    auto st = state(g, TweenKind::Color, d);
+    st->fromColor = g->color;
+    st->toColor = c;
+    return start(std::move(st));
 }
 
 Tween fillTo(Image* img, float amount, double d) {
-    if (!img) return {};
-    float from = img->fillAmount;
-    return make(img, TweenKind::Fill, d, [img, from, amount](float k) { img->fillAmount = lerp(from, amount, k); });
+    return img ? startFloat(img, TweenKind::Fill, img->fillAmount, amount, d) : Tween{};
 }
 
 Tween value(const Base* owner, float from, float to, double d, std::function<void(float)> set) {
-    return make(owner, TweenKind::Value, d, [from, to, set = std::move(set)](float k) { if (set) set(lerp(from, to, k)); });
+    auto st = state(owner, TweenKind::Value, d);
+    st->apply = [from, to, set = std::move(set)](float k) { if (set) set(lerp(from, to, k)); };
+    return start(std::move(st));
 }
 
-Tween timer(const Base* owner, double d) { return make(owner, TweenKind::Timer, d, nullptr); }
+Tween timer(const Base* owner, double d) { return start(state(owner, TweenKind::Timer, d)); }
 
 void kill(const Base* target, bool completeValues) {
-    forTarget(target, [completeValues](TweenState& t) {
-        if (completeValues && t.apply) t.apply(1.0f);
+    world().forTweensOf(target, [completeValues](TweenState& t) {
+        if (completeValues) t.set(1.0f);
         t.done = true;
     });
 }
 void complete(const Base* target) { kill(target, true); }
-void pause(const Base* target) { forTarget(target, [](TweenState& t) { t.paused = true; }); }
-void resume(const Base* target) { forTarget(target, [](TweenState& t) { t.paused = false; }); }
+void pause(const Base* target) { world().forTweensOf(target, [](TweenState& t) { t.paused = true; }); }
+void resume(const Base* target) { world().forTweensOf(target, [](TweenState& t) { t.paused = false; }); }
 void killAll() {
     for (auto* list : {&world().tweens(), &world().newTweens()}) for (auto& t : *list) t->done = true;
 }

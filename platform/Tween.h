@@ -30,13 +30,19 @@ struct TweenState {
     std::shared_ptr<Life> targetLife;
     const Base* target = nullptr;
     TweenKind kind = TweenKind::Value;
+    bool local = false;                    // a move in the parent's space
     double duration = 0, delay = 0, elapsed = 0;
     Ease ease = kDefaultEase;
     bool unscaled = false, paused = false, done = false, started = false;
     unsigned long long createdFrame = 0;
-    std::function<void(float)> apply;      // eased progress 0..1
+    // The built-in kinds keep their ends here (a rotation keeps its start and
+    // turn in x), so a step calls no function object.
+    Vec3 from{}, to{};
+    Color fromColor{}, toColor{};
+    std::function<void(float)> apply;      // value tweens
     std::function<void()> onComplete;
     bool targetAlive() const { return targetLife && targetLife->alive; }
+    void set(float eased);                 // writes the value at this eased progress
 };
 
 class Tween {

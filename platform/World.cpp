@@ -24,6 +24,7 @@ void World::reset() {
     if (persistentRoot_) { for (auto& c : persistentRoot_->children_) killSubtree(c.get()); }
     tweens_.clear();
     newTweens_.clear();
+    tweensByTarget_.clear();
     waiting_.clear();
     newWaiters_.clear();
     for (auto& r : allRoutines_) r->destroyFrame();
@@ -782,6 +783,15 @@ void World::invokeStep() {
 void World::addTween(const std::shared_ptr<TweenState>& t) {
     t->createdFrame = time_.frameCount;
     newTweens_.push_back(t);
+    tweensByTarget_[t->target].push_back(t.get());
+}
+
+void World::unindexTween(TweenState* t) {
+    auto it = tweensByTarget_.find(t->target);
+    if (it == tweensByTarget_.end()) return;
+    auto& list = it->second;
+    list.erase(std::find(list.begin(), list.end(), t));
+    if (list.empty()) tweensByTarget_.erase(it);
 }
 
 void World::tweenStep() {
@@ -802,9 +812,9 @@ void World::tweenStep() {
         if (run < 0 && t->duration > 0) continue;
         if (run < 0) continue;
         float progress = t->duration <= 0 ? 1.0f : static_cast<float>(std::min(1.0, run / t->duration));
-        if (t->apply) {
+        if (t->kind != TweenKind::Timer) {
             float eased = progress >= 1.0f ? 1.0f : evaluateEase(t->ease, progress);
-            try { t->apply(eased); } catch (...) { log::error("tween setter threw"); }
+            try { t->set(eased); } catch (...) { log::error("tween setter threw"); }
         }
         if (progress >= 1.0f) {
             t->done = true;
@@ -816,7 +826,12 @@ void World::tweenStep() {
         }
     }
     inTweenStep_ = false;
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<TweenState>& t) { return t->done; }),
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
+                                 [this](const std::shared_ptr<TweenState>& t) {
+                                     if (!t->done) return false;
+                                     unindexTween(t.get());
+                                     return true;
+                                 }),
                   tweens_.end());
 }
 

@@ -12,13 +12,13 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Object.h"
+#include "platform/Tween.h"
 
 namespace eng {
-
-struct TweenState;
 
 struct GameTime {
     double deltaTime = 0;          // scaled
@@ -146,6 +146,8 @@ public:
     void cancelInvoke(unsigned long long id);
     void cancelInvokes(const Component* owner);
     void addTween(const std::shared_ptr<TweenState>& t);
+    // The target's tweens not yet done, in creation order (found without a scan).
+    template <class F> void forTweensOf(const Base* target, F&& fn);
     std::vector<std::shared_ptr<TweenState>>& tweens() { return tweens_; }
     std::vector<std::shared_ptr<TweenState>>& newTweens() { return newTweens_; }
     void onComponentCreated(Component* c);
@@ -218,6 +220,8 @@ private:
     unsigned long long nextInvokeId_ = 1;
     // tweens
     std::vector<std::shared_ptr<TweenState>> tweens_, newTweens_;
+    std::unordered_map<const Base*, std::vector<TweenState*>> tweensByTarget_;
+    void unindexTween(TweenState* t);
     bool inTweenStep_ = false;
     // The update list in run order, rebuilt only after the structure changed.
     std::vector<Component*> updateList_;
@@ -226,6 +230,18 @@ private:
 };
 
 World& world();
+
+template <class F> void World::forTweensOf(const Base* target, F&& fn) {
+    auto it = tweensByTarget_.find(target);
+    if (it == tweensByTarget_.end()) return;
+    // By position: a setter run from here may start another tween of the target
+    // (the list's storage may move; the map keeps the list itself in place).
+    std::vector<TweenState*>& list = it->second;
+    for (size_t i = 0; i < list.size(); ++i) {
+        TweenState* t = list[i];
+        if (!t->done && t->targetAlive()) fn(*t);
+    }
+}
 
 // Shorthands the game uses.
 inline Object* newObject(const std::string& name, Object* parent = nullptr) { return world().createObject(name, parent); }
