@@ -7,10 +7,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <thread>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/OpeningSound.h"
 #include "platform/Resources.h"
 #include "platform/Sound.h"
 #include "platform/Ui.h"
@@ -49,6 +51,7 @@ App::~App() {
     if (sdlUp_) {
         // The mixer backend may still be held by the engine; it closes audio itself.
         sound::setBackend(std::make_shared<SilentSoundBackend>());
+        opening_.reset();
         TTF_Quit();
         IMG_Quit();
         SDL_Quit();
@@ -77,11 +80,21 @@ bool App::init() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1"); // the back button reaches us as AC_Back
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Fonts are looked up and the audio device opens while the window and its
+    // renderer start: none of them is needed before the first frame is drawn.
+    auto fonts = std::async(std::launch::async, &FontFiles::find);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::error("cannot start SDL: ", SDL_GetError());
         return false;
     }
     sdlUp_ = true;
+    if (!opt_.mute) {
+        const std::string dir = resources::dir() + "/sounds";
+        opening_ = std::make_shared<OpeningSound>([dir]() -> std::shared_ptr<SoundBackend> { return MixerSound::open(dir); });
+        sound::setBackend(opening_);
+    } else {
+        sound::setBackend(std::make_shared<SilentSoundBackend>());
+    }
     if (TTF_Init() != 0) log::warn("no text: ", TTF_GetError());
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log::warn("no PNG support: ", IMG_GetError());
 
@@ -105,16 +118,12 @@ bool App::init() {
     SDL_GetRendererInfo(renderer_, &info);
     log::info("drawing with ", info.name ? info.name : "?");
 
-    text_ = std::make_unique<TextPainter>(renderer_);
-    pictures_ = std::make_unique<PictureBook>(renderer_, *text_);
+    FontFiles found = fonts.get();
+    text_ = std::make_unique<TextPainter>(renderer_, std::move(found.text));
+    pictures_ = std::make_unique<PictureBook>(renderer_, *text_, found.emoji);
     pictures_->setEmojiLookup(lookup_);
     painter_ = std::make_unique<Painter>(renderer_, *text_, *pictures_);
     world().setRenderer([this] { painter_->draw(); });
-
-    std::shared_ptr<SoundBackend> snd;
-    if (!opt_.mute) snd = MixerSound::open(resources::dir() + "/sounds");
-    if (!snd) snd = std::make_shared<SilentSoundBackend>();
-    sound::setBackend(snd);
     return true;
 }
 
@@ -297,6 +306,10 @@ int App::run() {
             while (SDL_PollEvent(&e)) handle(e);
             if (quit_) break;
         }
+        if (opening_) {
+            opening_->poll();
+            if (!opening_->opening()) opening_.reset();
+        }
         const double t = now();
         const double dt = t - last;
         last = t;
@@ -310,6 +323,11 @@ int App::run() {
                 if (!screenshotDone_) exitCode = 1;
             }
             SDL_RenderPresent(renderer_);
+            if (world().activeSceneName() != drawnScene_) {
+                drawnScene_ = world().activeSceneName();
+                // On the steady clock, for scripts/measure-startup.sh.
+                log::info("first frame of \"", drawnScene_, "\" on screen at ", now(), " s");
+            }
         }
         if (due || world().quitRequested()) quit_ = true;
         // Without a working vsync, do not spin faster than the display.

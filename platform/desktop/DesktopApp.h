@@ -16,6 +16,8 @@ struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
 
+namespace eng { class OpeningSound; }
+
 namespace eng::desktop {
 
 class TextPainter;
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<TextPainter> text_;
     std::unique_ptr<PictureBook> pictures_;
     std::unique_ptr<Painter> painter_;
+    std::shared_ptr<OpeningSound> opening_;   // the audio device while it opens
     PictureBook::EmojiLookup lookup_;
     Script script_;
     size_t nextStep_ = 0;
@@ -70,6 +73,7 @@ private:
     bool sdlUp_ = false;
     unsigned long long frames_ = 0;
     double seconds_ = 0;
+    std::string drawnScene_;   // the scene of the last frame put on screen
 };
 
 } // namespace eng::desktop

@@ -76,12 +76,17 @@ std::string findFont(const std::string& envKey, const std::string& pattern, cons
     return f;
 }
 
-TextPainter::TextPainter(SDL_Renderer* r) : renderer_(r) {
-    for (auto& f : {findFont("TEXT", "DejaVu Sans:style=Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
-                    findFont("CJK", "Noto Sans CJK JP:style=Bold", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"),
-                    findFont("THAI", "Garuda:style=Bold", "/usr/share/fonts/truetype/tlwg/Garuda-Bold.ttf")})
-        if (!f.empty()) files_.push_back(f);
+FontFiles FontFiles::find() {
+    FontFiles f;
+    for (auto& file : {findFont("TEXT", "DejaVu Sans:style=Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
+                       findFont("CJK", "Noto Sans CJK JP:style=Bold", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"),
+                       findFont("THAI", "Garuda:style=Bold", "/usr/share/fonts/truetype/tlwg/Garuda-Bold.ttf")})
+        if (!file.empty()) f.text.push_back(file);
+    f.emoji = findFont("EMOJI", "Noto Color Emoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+    return f;
 }
+
+TextPainter::TextPainter(SDL_Renderer* r, std::vector<std::string> files) : renderer_(r), files_(std::move(files)) {}
 
 TextPainter::~TextPainter() {
     for (auto& [k, e] : cache_) {

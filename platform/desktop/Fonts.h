@@ -27,9 +27,18 @@ struct TextPicture {
     int pixelSize = 0;
 };
 
+// The text fonts in the order they are tried, and the emoji font (empty when
+// missing). Slow (fontconfig runs as a process per font): run it beside other
+// start-up work.
+struct FontFiles {
+    std::vector<std::string> text;
+    std::string emoji;
+    static FontFiles find();
+};
+
 class TextPainter {
 public:
-    explicit TextPainter(SDL_Renderer* r);
+    TextPainter(SDL_Renderer* r, std::vector<std::string> files);
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;

@@ -52,8 +52,7 @@ bool parseFlat(const std::string& picture, Color& out) {
 
 } // namespace
 
-PictureBook::PictureBook(SDL_Renderer* r, TextPainter& text) : renderer_(r), text_(text) {
-    const std::string file = findFont("EMOJI", "Noto Color Emoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+PictureBook::PictureBook(SDL_Renderer* r, TextPainter& text, const std::string& file) : renderer_(r), text_(text) {
     if (!file.empty()) {
         emoji_ = TTF_OpenFont(file.c_str(), kEmojiStrike);
         if (!emoji_) log::warn("cannot open the emoji font ", file, ": ", TTF_GetError(), "; pictures fall back to shapes");

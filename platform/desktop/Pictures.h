@@ -31,7 +31,7 @@ public:
     // Sprite name -> emoji or flat panel (empty when the table has none).
     using EmojiLookup = std::function<std::string(const std::string&)>;
 
-    PictureBook(SDL_Renderer* r, TextPainter& text);
+    PictureBook(SDL_Renderer* r, TextPainter& text, const std::string& emojiFont);
     ~PictureBook();
     PictureBook(const PictureBook&) = delete;
     PictureBook& operator=(const PictureBook&) = delete;
