@@ -88,9 +88,10 @@ void BM_KitchenFrameAllStovesAllCustomers(benchmark::State& state) {
     int cooking = 0;
     for (auto& s : gm->stoveManager->pattyStove) cooking += s && !s->isFree;
     for (auto& s : gm->stoveManager->fishStove) cooking += s && !s->isFree;
+    // Every table spot taken by a customer who waits (the pool holds more customers than spots).
     int waiting = 0;
     for (auto& c : gm->customerManager->customer) waiting += c && c->isWaiting;
-    if (cooking != 6 || waiting != static_cast<int>(gm->customerManager->customer.size())) {
+    if (cooking != 6 || waiting != static_cast<int>(gm->customerManager->customerStayPosition.size())) {
         state.SkipWithError(("not all busy: stoves " + std::to_string(cooking) + ", customers waiting " +
                              std::to_string(waiting)).c_str());
         return;
