@@ -248,8 +248,12 @@ void levelTimeline(benchmark::State& state, int level, int job) {
     eng::log::setMinLevel(eng::LogLevel::Warning);
     std::vector<double> best;
     Run last;
+    int run = 0;
     for (auto _ : state) {
-        last = playLevel(level, job, dir);
+        // A fresh player folder each time: every run is a first play.
+        const std::string runDir = dir + "/run-" + std::to_string(run++);
+        std::filesystem::create_directories(runDir);
+        last = playLevel(level, job, runDir);
         if (best.empty()) best = last.frames;
         const size_t n = std::min(best.size(), last.frames.size());
         best.resize(n);
