@@ -86,6 +86,7 @@ struct StoveKindRow {
     float burnEndPop = 0.7f;                  // timer pop when the burn fill ends
     bool holdsCookRoutine = true;             // cook routine held, stoppable, item clip played
     bool countsBurn = true;                   // a burn counts in the statistics
+    bool movesCookedLayer = false;            // the item's first child goes to the item place too
 };
 
 class CycleStove : public Stove {
@@ -106,11 +107,21 @@ public:
 protected:
     // Shown when the stored unlock key opens the stove, before the lock hides.
     virtual void onUnlocked() {}
-    // At the moment the timer shows (0.2 s after placement): the picture change.
-    virtual void startProgress();
-    // The burnt look, once the burn wait has ended.
+    // Once the item is a child of the stove, before the timer moves last.
+    virtual void afterTake(eng::Object& /*item*/) {}
+    // At the moment the timer shows (0.2 s after placement): the picture
+    // change and the cook routine.
+    virtual void onTimerShown();
+    // When the raw picture has faded out.
+    virtual void onRawFaded(eng::Object& /*item*/) {}
+    // When the burn wait has ended, before the burnt smoke shows.
+    virtual void beforeBurntSmoke() {}
+    // The burnt look, once the item is burnt and reported.
     virtual void showBurnt(CookingItem& item);
 
+    // The cross-fade of the item's two pictures.
+    void startProgress();
+    void startCookRoutine();
     void showOnlySmoke(int index);
 
 private:
@@ -119,27 +130,136 @@ private:
     const StoveKindRow* row_;
 };
 
-// --- the kinds of the first kitchens
+// --- the kinds that are a row of the cycle and nothing more
 
 const StoveKindRow& pattyStoveRow();
 const StoveKindRow& fishStoveRow();
 const StoveKindRow& eggStoveRow();
+const StoveKindRow& panCakeStoveRow();
+const StoveKindRow& cakeStoveRow();
+const StoveKindRow& shashlikStoveRow();
+const StoveKindRow& chiniesRiceStoveRow();
+const StoveKindRow& kababStoveRow();
+const StoveKindRow& prathaStoveRow();
+const StoveKindRow& mandiMeatStoveRow();
+const StoveKindRow& bhajiStoveRow();
+const StoveKindRow& riceCookerStoveRow();
+const StoveKindRow& dosaStoveRow();
+const StoveKindRow& jalaibiStoveRow();
+const StoveKindRow& pooriStoveRow();
+const StoveKindRow& shawarmaStoveRow();
+const StoveKindRow& shawarmaMachineStoveRow();
 
-class PattyStove : public eng::Behaviour<PattyStove, CycleStove> {
+template <class D, const StoveKindRow& (*Row)()>
+class RowStove : public eng::Behaviour<D, CycleStove> {
 public:
-    PattyStove() : Behaviour(pattyStoveRow()) {}
+    RowStove() : eng::Behaviour<D, CycleStove>(Row()) {}
 };
 
-class FishStove : public eng::Behaviour<FishStove, CycleStove> {
+class PattyStove : public RowStove<PattyStove, pattyStoveRow> {};
+class EggStove : public RowStove<EggStove, eggStoveRow> {};
+class PanCakeStove : public RowStove<PanCakeStove, panCakeStoveRow> {};
+class CakeStove : public RowStove<CakeStove, cakeStoveRow> {};
+class ShashlikStove : public RowStove<ShashlikStove, shashlikStoveRow> {};
+class Chinies_Rice_Stove : public RowStove<Chinies_Rice_Stove, chiniesRiceStoveRow> {};
+class KababStove : public RowStove<KababStove, kababStoveRow> {};
+class PrathaStove : public RowStove<PrathaStove, prathaStoveRow> {};
+class MandiMeatStove : public RowStove<MandiMeatStove, mandiMeatStoveRow> {};
+class BhajiStove : public RowStove<BhajiStove, bhajiStoveRow> {};
+
+class FishStove : public RowStove<FishStove, fishStoveRow> {
 public:
-    FishStove() : Behaviour(fishStoveRow()) {}
     eng::Ref<eng::Object> byDelfaultStove;   // the pan, shown once the stove unlocks
 protected:
     void onUnlocked() override;
 };
 
-class EggStove : public eng::Behaviour<EggStove, CycleStove> {
+// --- the kinds with a look of their own
+
+// The rice lies inside the cooker, under its last two children (the lid and
+// the rim); the cooked rice answers taps over the tap-area picture.
+class RiceCookerStove : public RowStove<RiceCookerStove, riceCookerStoveRow> {
 public:
-    EggStove() : Behaviour(eggStoveRow()) {}
+    eng::Ref<eng::Object> cover;   // the lid; only the stove router turns it
+    eng::Sprite InteractableAreaForCookedRiceClick;
+
+    void awake() override;
+protected:
+    void afterTake(eng::Object& item) override;
+    void onRawFaded(eng::Object& item) override;
 };
 
+// The batter spreads over 1.5 s before the cross-fade and the cook begin.
+class DosaStove : public RowStove<DosaStove, dosaStoveRow> {
+public:
+    std::vector<eng::Sprite> rawAnimation;
+    eng::RoutineHandle animationCoroutine;
+
+    eng::Routine startAnimationOfDosa();
+protected:
+    void onTimerShown() override;
+};
+
+// Stoves that play picture sequences on the item instead of the cross-fade:
+// raw-to-cooked, then just-cooked frames, a floating loop while the cooked
+// item waits, and cook-to-burn frames once it is cooked.
+class FrameStove : public CycleStove {
+public:
+    FrameStove(const StoveKindRow& row, double sequenceTime) : CycleStove(row), sequenceTime_(sequenceTime) {}
+
+    eng::Ref<eng::Object> byDefaultSmoke;   // shown once unlocked, never hidden
+    bool isBurnt = false;
+    std::vector<eng::Sprite> rawToCookAnimation;
+    std::vector<eng::Sprite> cookToBurnAnimation;
+    std::vector<eng::Sprite> justCookAnimation;
+    std::vector<eng::Sprite> floatingAnimation;
+    eng::RoutineHandle animationCoroutine;
+    eng::RoutineHandle justCookAnimationCoroutine;
+
+    void disableSmoke() override;
+    void awake() override;
+
+    eng::Routine startAnimation();
+    eng::Routine startJustCookAnimation();
+
+protected:
+    void onUnlocked() override;
+    void onTimerShown() override;
+    void beforeBurntSmoke() override;
+    void showBurnt(CookingItem& item) override;
+    // After a step that does not end the run; false ends the run at once.
+    virtual bool afterFrameStep() { return true; }
+    // When a run ends.
+    virtual void onRunEnd() {}
+    // Shows frame `index` of `frames` on the item's own picture; a frame
+    // that is not there, like an empty stove, shows nothing.
+    void showFrame(const std::vector<eng::Sprite>& frames, int index);
+    virtual size_t leastCookToBurnFrames() const { return 0; }
+
+private:
+    void restartFloatingLoop();
+    double sequenceTime_;
+};
+
+template <class D, const StoveKindRow& (*Row)(), int SequenceTenths = 5>
+class RowFrameStove : public eng::Behaviour<D, FrameStove> {
+public:
+    RowFrameStove() : eng::Behaviour<D, FrameStove>(Row(), SequenceTenths / 10.0) {}
+};
+
+class JalaibiStove : public RowFrameStove<JalaibiStove, jalaibiStoveRow> {};
+class PooriStove : public RowFrameStove<PooriStove, pooriStoveRow, 20> {};
+
+// Shows cook-to-burn frame [0] after every step and [9] when a burnt run ends.
+class ShawarmaStove : public RowFrameStove<ShawarmaStove, shawarmaStoveRow> {
+protected:
+    bool afterFrameStep() override;
+    void onRunEnd() override;
+    void showBurnt(CookingItem&) override {}
+    size_t leastCookToBurnFrames() const override { return 10; }
+};
+
+class ShawarmaMachineStove : public RowFrameStove<ShawarmaMachineStove, shawarmaMachineStoveRow> {
+protected:
+    void afterTake(eng::Object& item) override;
+};

@@ -105,8 +105,18 @@ void StoveManager::placeItemOnStove(eng::Object* item) {
         eng::destroy(item);
         return;
     }
+    if (kind == Kind::riceCooker)
+        if (auto* cooker = dynamic_cast<RiceCookerStove*>(taker); cooker && cooker->cover) {
+            cooker->cover->setRotationZ(-20);
+            startCoroutine(resetCover(cooker->cover));
+        }
     if (auto* sound = SoundManager::_instance.get()) sound->itemTapSound(1);
     taker->getItem(item);
+}
+
+eng::Routine StoveManager::resetCover(eng::Ref<eng::Object> obj) {
+    co_await eng::wait(0.5);
+    if (obj) obj->setRotationZ(0);
 }
 
 void StoveManager::saveBurntPowerUp() {

@@ -11,27 +11,26 @@ class GameManager;
 
 class StoveManager : public eng::Behaviour<StoveManager> {
 public:
-    // Lists of the kinds still to come hold plain stoves until their classes exist.
     template <class T> using List = std::vector<eng::Ref<T>>;
 
     eng::Ref<GameManager> gameManager;
     List<EggStove> eggStove;
     List<PattyStove> pattyStove;
-    List<Stove> cakeStoves;
-    List<Stove> panCakeStoves;
+    List<CakeStove> cakeStoves;
+    List<PanCakeStove> panCakeStoves;
     List<FishStove> fishStove;
-    List<Stove> shashlikStove;
-    List<Stove> chinies_Rice_Stove;
-    List<Stove> bhajiStoves;
-    List<Stove> pooriStoves;
-    List<Stove> dosaStoves;
-    List<Stove> prathaStoves;
-    List<Stove> kababStoves;
-    List<Stove> jalaibiStoves;
-    List<Stove> shawarmaStoves;
-    List<Stove> shawarmaMachineStoves;
-    List<Stove> riceCookerStove;
-    List<Stove> mandiMeatStove;
+    List<ShashlikStove> shashlikStove;
+    List<Chinies_Rice_Stove> chinies_Rice_Stove;
+    List<BhajiStove> bhajiStoves;
+    List<PooriStove> pooriStoves;
+    List<DosaStove> dosaStoves;
+    List<PrathaStove> prathaStoves;
+    List<KababStove> kababStoves;
+    List<JalaibiStove> jalaibiStoves;
+    List<ShawarmaStove> shawarmaStoves;
+    List<ShawarmaMachineStove> shawarmaMachineStoves;
+    List<RiceCookerStove> riceCookerStove;
+    List<MandiMeatStove> mandiMeatStove;
 
     void placeItemOnStove(eng::Object* item);
     void saveBurntPowerUp();
@@ -48,5 +47,9 @@ public:
     static Kind kindOfItem(const eng::Object& item);
     // Every stove of one list, in list order.
     std::vector<Stove*> stovesOf(Kind kind) const;
+
+private:
+    // Turns a rice cooker's lid back half a second after it tilted.
+    eng::Routine resetCover(eng::Ref<eng::Object> obj);
 };
 

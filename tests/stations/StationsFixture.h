@@ -2,6 +2,7 @@
 // A small kitchen counter for the station tests: the controller and its level
 // parts, the stove router with patty, fish and egg stoves, the raw items, a
 // bin, the long-lived services, all driven by the hand clock.
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,9 @@ struct StationsKitchen {
     Fish* rawFish = nullptr;
     Egg* rawEgg = nullptr;
     eng::Object* bin = nullptr;
+    // One open stove and a raw item of each further kind, by item class name.
+    struct KindPair { Stove* stove = nullptr; CookingItem* raw = nullptr; };
+    std::map<std::string, KindPair> kinds;
 
     // Builds the counter; `locked[i]` leaves stove i of each kind locked.
     void build(std::vector<bool> locked = {false, true, true}) {
@@ -106,6 +110,49 @@ struct StationsKitchen {
         rawPatty = makeItem<Patty>("Patty", {100, 400});
         rawFish = makeItem<Fish>("Fish", {100, 650});
         rawEgg = makeItem<Egg>("Egg", {100, 900});
+
+        addKind<PanCakeStove, PanCake>("PanCake", stoves->panCakeStoves, 0);
+        addKind<CakeStove, Cakes>("Cakes", stoves->cakeStoves, 1);
+        addKind<ShashlikStove, Shashlik>("Shashlik", stoves->shashlikStove, 2);
+        addKind<Chinies_Rice_Stove, ChiniesRice>("ChiniesRice", stoves->chinies_Rice_Stove, 3);
+        addKind<KababStove, Kabab>("Kabab", stoves->kababStoves, 4);
+        addKind<PrathaStove, Pratha>("Pratha", stoves->prathaStoves, 5);
+        addKind<MandiMeatStove, MandiMeat>("MandiMeat", stoves->mandiMeatStove, 6);
+        addKind<BhajiStove, Bhaji>("Bhaji", stoves->bhajiStoves, 7);
+        auto* cooker = addKind<RiceCookerStove, MandiRice>("MandiRice", stoves->riceCookerStove, 8);
+        // The lid and the rim, drawn over the rice.
+        cooker->cover = eng::newObject("Lid", cooker->gameObject());
+        eng::newObject("Rim", cooker->gameObject());
+        cooker->InteractableAreaForCookedRiceClick = "riceTapArea";
+        auto* dosa = addKind<DosaStove, Dosa>("Dosa", stoves->dosaStoves, 9);
+        dosa->rawAnimation = frames("batter", 6);
+        frameStove(addKind<JalaibiStove, Jalaibi>("Jalaibi", stoves->jalaibiStoves, 10));
+        frameStove(addKind<PooriStove, Poori>("Poori", stoves->pooriStoves, 11));
+        frameStove(addKind<ShawarmaStove, ShawarmaBread>("ShawarmaBread", stoves->shawarmaStoves, 12));
+        frameStove(addKind<ShawarmaMachineStove, ShawarmaMeat>("ShawarmaMeat", stoves->shawarmaMachineStoves, 13));
+    }
+
+    static std::vector<eng::Sprite> frames(const std::string& prefix, int n) {
+        std::vector<eng::Sprite> out;
+        for (int i = 0; i < n; ++i) out.emplace_back(prefix + std::to_string(i));
+        return out;
+    }
+    // Five raw-to-cooked, five just-cooked, five floating and ten cook-to-burn frames.
+    static void frameStove(FrameStove* s, int raw = 5, int just = 5, int floating = 5, int cookToBurn = 10) {
+        s->rawToCookAnimation = frames("raw", raw);
+        s->justCookAnimation = frames("just", just);
+        s->floatingAnimation = frames("float", floating);
+        s->cookToBurnAnimation = frames("ctb", cookToBurn);
+        s->byDefaultSmoke = eng::newObject("StandingSmoke", s->gameObject());
+    }
+
+    template <class S, class I>
+    S* addKind(const std::string& name, StoveManager::List<S>& list, int slot) {
+        const eng::Vec2 at{1000.0f + 120 * (slot % 7), 300.0f + 250 * static_cast<float>(slot / 7)};
+        S* s = makeStove<S>(name + "Stove", at, 0, false);
+        list.push_back(s);
+        kinds[name] = {s, makeItem<I>(name, {at.x, at.y + 120})};
+        return s;
     }
 
     template <class S>

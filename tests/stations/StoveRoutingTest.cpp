@@ -71,8 +71,9 @@ TEST_F(StoveRoutingTest, KindsWithoutStovesAndObjectsOfNoKindAreDestroyed) {
         cooked = newObject("CookedPatty", k.counter);
         cooked->addComponent<Patty>()->isCooked = true;
     }
+    k.stoves->cakeStoves.clear();
     k.stoves->placeItemOnStove(stray.get());
-    k.stoves->placeItemOnStove(cake.get());       // this kitchen has no oven
+    k.stoves->placeItemOnStove(cake.get());       // a kitchen without an oven
     k.stoves->placeItemOnStove(cooked.get());     // never placed, even on a free grill
     EXPECT_FALSE(stray);
     EXPECT_FALSE(cake);
@@ -128,20 +129,16 @@ TEST_F(StoveRoutingTest, UnlockKeysOpenOnlyTheStoveOfThatNumber) {
 
 TEST_F(StoveRoutingTest, PowerUpsReachEveryStoveOfEveryList) {
     build({false, true, false});
-    Stove* later = nullptr;
-    {
-        BuildScope b;
-        later = newObject("Oven", k.counter)->addComponent<Stove>();
-    }
-    k.stoves->cakeStoves.push_back(later);
     k.stoves->saveBurntPowerUp();
     k.stoves->activeInstantCooking();
-    for (auto kind = 0; kind < static_cast<int>(StoveManager::Kind::none); ++kind)
-        for (Stove* s : k.stoves->stovesOf(static_cast<StoveManager::Kind>(kind))) {
+    for (auto kind = 0; kind < static_cast<int>(StoveManager::Kind::none); ++kind) {
+        const auto list = k.stoves->stovesOf(static_cast<StoveManager::Kind>(kind));
+        EXPECT_FALSE(list.empty()) << "kind " << kind;
+        for (Stove* s : list) {
             EXPECT_TRUE(s->isAutoOn);
             EXPECT_TRUE(s->isInstantCook);
         }
-    EXPECT_TRUE(later->isAutoOn);
+    }
     EXPECT_TRUE(k.patty[1]->isInstantCook);
 }
 
