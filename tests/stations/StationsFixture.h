@@ -68,6 +68,9 @@ struct StationsKitchen {
         sound->soundAudioSource = soundObj->addComponent<eng::EffectsSource>();
         sound->grilling = "grilling";
         sound->frying = "frying";
+        sound->microWaveSound = "microWave";
+        sound->boiling = "boiling";
+        sound->dosaMaking = "dosaMaking";
         sound->itemTap = "itemTap";
         sound->itemCook = {"itemCook"};
         sound->trash = {"trash"};
@@ -155,6 +158,20 @@ struct StationsKitchen {
         return s;
     }
 
+    // The stove and the raw item of a kind, by item class name.
+    Stove* stoveOf(const std::string& name) const {
+        if (name == "Patty") return patty[0];
+        if (name == "Fish") return fish[0];
+        if (name == "Egg") return egg[0];
+        return kinds.at(name).stove;
+    }
+    CookingItem* rawOf(const std::string& name) const {
+        if (name == "Patty") return rawPatty;
+        if (name == "Fish") return rawFish;
+        if (name == "Egg") return rawEgg;
+        return kinds.at(name).raw;
+    }
+
     template <class S>
     S* makeStove(const std::string& name, eng::Vec2 at, int number, bool locked) {
         eng::Object* o = eng::newObject(name + std::to_string(number), counter);
@@ -178,9 +195,13 @@ struct StationsKitchen {
         lock->setActive(locked);
         s->lockOfStove = lock;
         eng::Object* timer = eng::newObject("Timer", o);
-        timer->addComponent<eng::Image>()->sprite = "ring";
+        // The timer only shows; taps go through it, as in the kitchens.
+        auto* ring = timer->addComponent<eng::Image>();
+        ring->sprite = "ring";
+        ring->raycastTarget = false;
         auto* fill = eng::newObject("Fill", timer)->addComponent<eng::Image>();
         fill->filled = true;
+        fill->raycastTarget = false;
         timer->setActive(false);
         s->timer = timer;
         s->counterImages = {"ringCook", "ringBurn"};

@@ -1,6 +1,6 @@
 // The cook-and-burn cycle of the patty grill, fish pan and egg pan on the hand
-// clock: placement pops, cooking, burning, the power-ups, the tutorial level,
-// pause, release by a plate or the bin, and the burnt report.
+// clock: the cross-fade, the power-ups, the tutorial level, pause, release by
+// a plate or the bin (the per-kind timeline is in StoveKindsTest).
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
@@ -22,103 +22,6 @@ protected:
     int burned() const { return k.record->data.statistics.items_burned; }
     int trashed() const { return k.record->data.statistics.items_trashed; }
 };
-
-// One row per kind: its stove list, its raw item, its times and what differs.
-struct KindCase {
-    const char* name;
-    int cook, burn;
-    float popSecond, burnEndPop;
-    bool countsBurn;
-    const char* cookedStep;
-    const char* placingClip;
-    float placingVolume;
-};
-void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
-
-class StoveKindTimeline : public StoveCycleTest, public ::testing::WithParamInterface<KindCase> {
-protected:
-    Stove* stove() const {
-        const std::string n = GetParam().name;
-        if (n == "Patty") return k.patty[0];
-        if (n == "Fish") return k.fish[0];
-        return k.egg[0];
-    }
-    CookingItem* raw() const {
-        const std::string n = GetParam().name;
-        if (n == "Patty") return k.rawPatty;
-        if (n == "Fish") return k.rawFish;
-        return k.rawEgg;
-    }
-};
-
-TEST_P(StoveKindTimeline, CooksAfterThePopsAndTheCookingTimeThenBurns) {
-    const KindCase c = GetParam();
-    LogCapture log;
-    log::setMinLevel(LogLevel::Debug);
-    Stove* s = stove();
-    auto* rec = sound::recording();
-    ASSERT_NE(rec, nullptr);
-    rec->events.clear();
-    Object* clone = tapRaw(raw());
-    ASSERT_NE(clone, nullptr);
-    // The router's tap sound, then the stove's placing sound.
-    ASSERT_EQ(rec->events.size(), 2u);
-    EXPECT_EQ(rec->events[0].clip, "itemTap");
-    EXPECT_EQ(rec->events[1].clip, c.placingClip);
-    EXPECT_FLOAT_EQ(rec->events[1].volume, c.placingVolume);
-    EXPECT_EQ(s->itemOnStove.get(), clone);
-    EXPECT_FALSE(s->isFree);
-    EXPECT_EQ(itemOn(s)->occupiesStove.get(), s);
-    EXPECT_EQ(clone->parent(), s->gameObject());
-    EXPECT_EQ(clone->position(), s->positionOfItem->position());
-    EXPECT_FLOAT_EQ(s->timeOfStoveForCook, static_cast<float>(c.cook));
-
-    // 0.2 s of pops, then the timer shows with the cooking ring and the cook routine runs.
-    world().advance(0.15);
-    EXPECT_FALSE(s->timer->activeSelf());
-    world().advance(0.1);
-    EXPECT_TRUE(s->timer->activeSelf());
-    EXPECT_EQ(s->timerRing()->sprite.name, "ringCook");
-    EXPECT_TRUE(s->smoke[0]->activeSelf());
-    EXPECT_FALSE(s->smoke[1]->activeSelf());
-
-    world().advance(c.cook - 0.1);   // 0.05 s before 0.2 s + the cooking time
-    EXPECT_FALSE(itemOn(s)->isCooked);
-    world().advance(0.1);
-    EXPECT_TRUE(itemOn(s)->isCooked);
-    EXPECT_TRUE(s->hasDoneCook);
-    EXPECT_TRUE(log.contains(std::string("tutorial id>>>>>>> ") + c.cookedStep));
-    EXPECT_TRUE(clone->getComponent<Animation>()->isPlaying());
-    // Burning has begun: the burn ring at the second pop size.
-    EXPECT_TRUE(s->timer->activeSelf());
-    EXPECT_EQ(s->timerRing()->sprite.name, "ringBurn");
-    EXPECT_FLOAT_EQ(s->timer->localScale().x, c.popSecond);
-
-    world().advance(c.burn - 0.1);
-    EXPECT_TRUE(itemOn(s)->isCooked);
-    EXPECT_FALSE(itemOn(s)->isBurnt);
-    world().advance(0.1);
-    EXPECT_TRUE(itemOn(s)->isBurnt);
-    EXPECT_FALSE(itemOn(s)->isCooked);
-    EXPECT_EQ(clone->child(0)->getComponent<Image>()->sprite.name, std::string(c.name) + "Burnt");
-    EXPECT_TRUE(s->smoke[1]->activeSelf());
-    EXPECT_FALSE(s->smoke[0]->activeSelf());
-    EXPECT_EQ(burned(), c.countsBurn ? 1 : 0);
-    world().advance(0.15);
-    EXPECT_FALSE(s->timer->activeSelf());
-    EXPECT_FLOAT_EQ(s->timer->localScale().x, c.burnEndPop);
-    // The burnt item stays, and the stove stays taken, until it is binned.
-    world().advance(30);
-    EXPECT_EQ(s->itemOnStove.get(), clone);
-    EXPECT_FALSE(s->isFree);
-    log::setMinLevel(LogLevel::Info);
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, StoveKindTimeline,
-                         ::testing::Values(KindCase{"Patty", 5, 4, 2.0f, 2.0f, true, "A1", "grilling", 1.0f},
-                                           KindCase{"Fish", 6, 3, 2.0f, 2.0f, true, "B1", "frying", 0.7f},
-                                           KindCase{"Egg", 5, 4, 2.5f, 0.7f, false, "EggCooked", "grilling", 1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoveCycleTest, CrossFadeFollowsTheCookingTimeOnTheGrillAndTakesFixedTimeOnTheEggPan) {
     Object* patty = tapRaw(k.rawPatty);
