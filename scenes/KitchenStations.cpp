@@ -1,8 +1,11 @@
 // The cooking stations of the kitchen scenes: the stove router, the cookable
 // item manager, the bin, and per kitchen its stoves and raw counter items.
-// Kitchen 0 ("GamePlay") grills patties and fries fish on three stoves each;
-// kitchen 3 cooks eggs. The first stove of a kind is open from the start, the
-// others wait for their unlock key.
+// Kitchen 0 ("GamePlay") grills patties, fries fish and bakes oven cakes;
+// kitchen 1 ("GamePlay (TableSecond)") makes jalebi, pratha, kebab, shawarma
+// and mandi; kitchen 2 grills shashlik, fries rice and bakes cakes; kitchen 3
+// cooks eggs, pancakes, dosa, poori and bhaji. Each kind has three stoves: the
+// first is open from the start, the others wait for their unlock key.
+#include <functional>
 #include <string>
 
 #include "foundation/GameConstants.h"
@@ -39,14 +42,18 @@ S* stove(Object* layout, StoveManager* manager, const StoveLook& look, int numbe
     s->isLocked = number != 0;
     s->isFree = number == 0;
     s->scaleOfItem = 1;
+    const float w = look.size.x, h = look.size.y;
     Object* place = eng::newObject("ItemPlace", o);
     place->setPosition(at + Vec3{0, -8, 0});
     s->positionOfItem = place;
-    s->smoke.push_back(pictureAt("Smoke", o, "smoke", at + Vec3{0, -70, 0}, {60, 60}, false, false));
-    s->smoke.push_back(pictureAt("BurntSmoke", o, "burn_smoke", at + Vec3{0, -70, 0}, {70, 70}, false, false));
-    s->lockOfStove = pictureAt("Lock", o, "lock", at, {70, 70}, false, s->isLocked);
-    Object* timer = pictureAt("Timer", o, "timer", at + Vec3{62, -52, 0}, {26, 26}, false, false);
-    auto* fill = pictureAt("Fill", timer, "timer_fill", at + Vec3{62, -52, 0}, {26, 26}, false)->getComponent<eng::Image>();
+    const Vec3 smokeAt = at + Vec3{0, -0.64f * h, 0};
+    s->smoke.push_back(pictureAt("Smoke", o, "smoke", smokeAt, {0.55f * h, 0.55f * h}, false, false));
+    s->smoke.push_back(pictureAt("BurntSmoke", o, "burn_smoke", smokeAt, {0.64f * h, 0.64f * h}, false, false));
+    s->lockOfStove = pictureAt("Lock", o, "lock", at, {0.64f * h, 0.64f * h}, false, s->isLocked);
+    const Vec3 timerAt = at + Vec3{0.41f * w, -0.47f * h, 0};
+    const Vec2 timerSize{0.24f * h, 0.24f * h};
+    Object* timer = pictureAt("Timer", o, "timer", timerAt, timerSize, false, false);
+    auto* fill = pictureAt("Fill", timer, "timer_fill", timerAt, timerSize, false)->getComponent<eng::Image>();
     fill->filled = true;
     fill->fillMethod = eng::FillMethod::Radial360;
     fill->fillAmount = 0;
@@ -60,9 +67,9 @@ S* stove(Object* layout, StoveManager* manager, const StoveLook& look, int numbe
 // the cooked and later the burnt picture, and the clip its stove plays.
 template <class I>
 I* counterItem(Object* layout, CookingItemManager* items, Object* bin, const char* name, const std::string& art,
-               Vec3 at) {
-    Object* o = pictureAt(name, layout, art + "_raw", at, {110, 90}, true);
-    auto* cooked = pictureAt("Cooked", o, art + "_cooked", at, {110, 90}, false)->getComponent<eng::Image>();
+               Vec3 at, Vec2 size = {110, 90}) {
+    Object* o = pictureAt(name, layout, art + "_raw", at, size, true);
+    auto* cooked = pictureAt("Cooked", o, art + "_cooked", at, size, false)->getComponent<eng::Image>();
     cooked->setAlpha(0);
     o->addComponent<eng::Animation>()->defaultClip = "cooked";
     auto* item = o->addComponent<I>();
@@ -87,27 +94,146 @@ I* counterItem(Object* layout, CookingItemManager* items, Object* bin, const cha
 
 constexpr StoveLook kGrill{"PattyStove", "grill", {150, 110}};
 constexpr StoveLook kFishPan{"FishStove", "pan", {150, 110}};
-constexpr StoveLook kEggPan{"EggStove", "pan", {150, 110}};
 
-void buildFirstKitchen(Object* layout, StoveManager* stoves, CookingItemManager* items, Object* bin) {
-    Object* stations = eng::newObject("CookingStations", layout);
-    counterItem<Patty>(stations, items, bin, ItemNames::Patty, "patty", {110, 700, 0});
-    counterItem<Fish>(stations, items, bin, ItemNames::Fish, "fish", {110, 890, 0});
+// ---------------------------------------------------------------- the further kinds
+
+// Where a kind stands: its raw item, then its three stoves one stride apart.
+struct KindPlace {
+    Vec3 raw;
+    Vec3 firstStove;
+    Vec3 stride;
+    Vec2 rawSize{110, 90};
+};
+
+struct Kitchen {
+    Object* stations;
+    StoveManager* stoves;
+    CookingItemManager* items;
+    Object* bin;
+};
+
+// A kind's raw item and three stoves; `extra` finishes each stove the kind's way.
+template <class S, class I>
+I* kind(const Kitchen& k, StoveManager::List<S>& list, const StoveLook& look, const char* itemName,
+        const std::string& art, const KindPlace& at, const std::function<void(S*, int)>& extra = {}) {
+    I* raw = counterItem<I>(k.stations, k.items, k.bin, itemName, art, at.raw, at.rawSize);
     for (int i = 0; i < 3; ++i) {
-        const float x = 290.0f + 175.0f * i;
-        stoves->pattyStove.push_back(stove<PattyStove>(stations, stoves, kGrill, i, {x, 700, 0}));
-        FishStove* pan = stove<FishStove>(stations, stoves, kFishPan, i, {x, 890, 0});
-        // The pan shows once the stove is bought; the first is bought already.
-        pan->byDelfaultStove = pictureAt("Pan", pan->gameObject(), "pan", {x, 890, 0}, {120, 80}, false, i == 0);
-        stoves->fishStove.push_back(pan);
+        const float n = static_cast<float>(i);
+        S* s = stove<S>(k.stations, k.stoves, look, i, at.firstStove + Vec3{at.stride.x * n, at.stride.y * n, 0});
+        if (extra) extra(s, i);
+        list.push_back(s);
     }
+    return raw;
 }
 
-void buildBreakfastKitchen(Object* layout, StoveManager* stoves, CookingItemManager* items, Object* bin) {
-    Object* stations = eng::newObject("CookingStations", layout);
-    counterItem<Egg>(stations, items, bin, ItemNames::FriedEgg, "egg", {110, 700, 0});
+// A kind shown as a column: its raw item on top, the stoves below it.
+KindPlace column(float x) { return {{x, 640, 0}, {x, 745, 0}, {0, 110, 0}, {80, 70}}; }
+// A kind shown as a row: its raw item on the left, the stoves to its right.
+KindPlace row(float y) { return {{110, y, 0}, {290, y, 0}, {175, 0, 0}}; }
+
+constexpr Vec2 kSmallStove{96, 84};
+
+std::vector<eng::Sprite> frames(const std::string& art, std::initializer_list<const char*> looks) {
+    std::vector<eng::Sprite> out;
+    int n = 0;
+    for (const char* look : looks) out.emplace_back(art + "_" + look + "@" + std::to_string(n++));
+    return out;
+}
+
+// The frame stoves' sequences: the item going from raw to cooked, resting
+// cooked, and going from cooked to burnt; their standing smoke.
+template <class S>
+std::function<void(S*, int)> framesOf(const std::string& art) {
+    return [art](S* s, int number) {
+        s->rawToCookAnimation = frames(art, {"raw", "raw", "raw", "cooked", "cooked"});
+        s->justCookAnimation = frames(art, {"cooked", "cooked", "cooked", "cooked", "cooked"});
+        s->floatingAnimation = frames(art, {"cooked", "cooked", "cooked", "cooked", "cooked"});
+        s->cookToBurnAnimation = frames(art, {"cooked", "cooked", "cooked", "cooked", "cooked", "burnt", "burnt",
+                                              "burnt", "burnt", "burnt"});
+        const Vec3 at = s->gameObject()->position() + Vec3{-30, -30, 0};
+        // Shown only by an unlock, so the stove open from the start shows it already.
+        s->byDefaultSmoke = pictureAt("StandingSmoke", s->gameObject(), "steam", at, {34, 34}, false, number == 0);
+    };
+}
+
+void riceCooker(RiceCookerStove* s, int) {
+    Object* o = s->gameObject();
+    const Vec3 at = o->position();
+    // The rim and the lid, the cooker's last two children, draw over the rice.
+    pictureAt("Rim", o, "cooker_rim", at + Vec3{0, 24, 0}, {96, 30}, false);
+    s->cover = pictureAt("Lid", o, "cooker_lid", at + Vec3{-28, -30, 0}, {70, 24}, false);
+    s->InteractableAreaForCookedRiceClick = "rice_tap_area";
+}
+
+void dosaGriddle(DosaStove* s, int) {
+    s->rawAnimation = frames("dosa_batter", {"a", "b", "c", "d", "e", "f"});
+}
+
+void cakeOven(const Kitchen& k, float y) {
+    kind<CakeStove, Cakes>(k, k.stoves->cakeStoves, {"CakeStove", "cake_oven", {150, 110}}, ItemNames::Cake, "cake",
+                           row(y));
+}
+
+void buildFirstKitchen(const Kitchen& k) {
+    counterItem<Patty>(k.stations, k.items, k.bin, ItemNames::Patty, "patty", {110, 700, 0});
+    counterItem<Fish>(k.stations, k.items, k.bin, ItemNames::Fish, "fish", {110, 890, 0});
+    for (int i = 0; i < 3; ++i) {
+        const float x = 290.0f + 175.0f * i;
+        k.stoves->pattyStove.push_back(stove<PattyStove>(k.stations, k.stoves, kGrill, i, {x, 700, 0}));
+        FishStove* pan = stove<FishStove>(k.stations, k.stoves, kFishPan, i, {x, 890, 0});
+        // The pan shows once the stove is bought; the first is bought already.
+        pan->byDelfaultStove = pictureAt("Pan", pan->gameObject(), "pan", {x, 890, 0}, {120, 80}, false, i == 0);
+        k.stoves->fishStove.push_back(pan);
+    }
+    cakeOven(k, 1010);
+}
+
+void buildSecondKitchen(const Kitchen& k) {
+    // Shawarma and mandi: bread, meat, rice and mandi meat; jalebi and pratha with kebab.
+    kind<JalaibiStove, Jalaibi>(k, k.stoves->jalaibiStoves, {"JalaibiStove", "oil_fryer", kSmallStove},
+                                ItemNames::Jalebi, "jalebi", column(60), framesOf<JalaibiStove>("jalebi"));
+    kind<PrathaStove, Pratha>(k, k.stoves->prathaStoves, {"PrathaStove", "tawa", kSmallStove}, ItemNames::Paratha,
+                              "pratha", column(160));
+    kind<KababStove, Kabab>(k, k.stoves->kababStoves, {"KababStove", "grill", kSmallStove}, ItemNames::Kebab, "kebab",
+                            column(260));
+    kind<ShawarmaStove, ShawarmaBread>(k, k.stoves->shawarmaStoves, {"ShawarmaStove", "tawa", kSmallStove},
+                                       ItemNames::ShawarmaBread, "shawarma_bread", column(360),
+                                       framesOf<ShawarmaStove>("shawarma_bread"))
+        ->gameObject()->tag = "shawarmaBread";
+    kind<ShawarmaMachineStove, ShawarmaMeat>(k, k.stoves->shawarmaMachineStoves,
+                                             {"ShawarmaMachineStove", "shawarma_machine", kSmallStove},
+                                             ItemNames::ShawarmaMeat, "shawarma_meat", column(460),
+                                             framesOf<ShawarmaMachineStove>("shawarma_meat"))
+        ->gameObject()->tag = "shawarmaMeat";
+    kind<RiceCookerStove, MandiRice>(k, k.stoves->riceCookerStove, {"RiceCookerStove", "rice_cooker", kSmallStove},
+                                     ItemNames::MandiRice, "mandi_rice", column(560), riceCooker)
+        ->gameObject()->tag = "mandiRice";
+    kind<MandiMeatStove, MandiMeat>(k, k.stoves->mandiMeatStove, {"MandiMeatStove", "grill", kSmallStove},
+                                    ItemNames::MandiMeat, "mandi_meat", column(660))
+        ->gameObject()->tag = "mandiMeat";
+}
+
+void buildBakeryKitchen(const Kitchen& k) {
+    kind<ShashlikStove, Shashlik>(k, k.stoves->shashlikStove, {"ShashlikStove", "grill", {150, 110}},
+                                  ItemNames::Shashlik, "shashlik", row(700));
+    kind<Chinies_Rice_Stove, ChiniesRice>(k, k.stoves->chinies_Rice_Stove, {"Chinies_Rice_Stove", "wok", {150, 110}},
+                                          ItemNames::FriedRice, "fried_rice", row(855));
+    cakeOven(k, 1010);
+}
+
+void buildBreakfastKitchen(const Kitchen& k) {
+    counterItem<Egg>(k.stations, k.items, k.bin, ItemNames::FriedEgg, "egg", column(60).raw, column(60).rawSize);
+    const StoveLook eggPan{"EggStove", "pan", kSmallStove};
     for (int i = 0; i < 2; ++i)
-        stoves->eggStove.push_back(stove<EggStove>(stations, stoves, kEggPan, i, {290.0f + 175.0f * i, 700, 0}));
+        k.stoves->eggStove.push_back(stove<EggStove>(k.stations, k.stoves, eggPan, i, {60, 745.0f + 110.0f * i, 0}));
+    kind<PanCakeStove, PanCake>(k, k.stoves->panCakeStoves, {"PanCakeStove", "pan", kSmallStove},
+                                ItemNames::Pancake, "pancake", column(160));
+    kind<DosaStove, Dosa>(k, k.stoves->dosaStoves, {"DosaStove", "tawa", kSmallStove}, ItemNames::Dosa, "dosa",
+                          column(260), dosaGriddle);
+    kind<PooriStove, Poori>(k, k.stoves->pooriStoves, {"PooriStove", "oil_fryer", kSmallStove}, ItemNames::Poori,
+                            "poori", column(360), framesOf<PooriStove>("poori"));
+    kind<BhajiStove, Bhaji>(k, k.stoves->bhajiStoves, {"BhajiStove", "bhaji_pot", kSmallStove}, ItemNames::Bhaji, "bhaji",
+                            column(460));
 }
 
 } // namespace
@@ -123,12 +249,13 @@ void buildCookingStations(KitchenBuild& kitchen) {
     items->gameManager = gm;
     gm->cookingItemManager = items;
 
-    if (kitchen.sceneName == "GamePlay" && kitchen.layouts[0]) {
-        Object* bin = newBin(kitchen.layouts[0]);
-        buildFirstKitchen(kitchen.layouts[0], stoves, items, bin);
-    }
-    if (kitchen.sceneName == "GamePlayBakery" && kitchen.layouts[3]) {
-        Object* bin = newBin(kitchen.layouts[3]);
-        buildBreakfastKitchen(kitchen.layouts[3], stoves, items, bin);
-    }
+    // The stations of one kitchen layout, with its bin.
+    auto in = [&](int gp) {
+        Object* layout = kitchen.layouts[static_cast<size_t>(gp)];
+        return Kitchen{eng::newObject("CookingStations", layout), stoves, items, newBin(layout)};
+    };
+    if (kitchen.sceneName == "GamePlay" && kitchen.layouts[0]) buildFirstKitchen(in(0));
+    if (kitchen.sceneName == "GamePlay (TableSecond)" && kitchen.layouts[1]) buildSecondKitchen(in(1));
+    if (kitchen.sceneName == "GamePlayBakery" && kitchen.layouts[2]) buildBakeryKitchen(in(2));
+    if (kitchen.sceneName == "GamePlayBakery" && kitchen.layouts[3]) buildBreakfastKitchen(in(3));
 }

@@ -67,15 +67,16 @@ const DishSet& baseSet() {
 }
 const DishSet& set0() {
     static const DishSet s{
-        {{12, firstOf<Shashlik>}, {15, firstOf<ChiniesRice>}, {18, firstOf<PieMaker>}, {20, firstOf<AdOn1_1>},
+        {{12, firstOf<Shashlik>}, {13, firstOf<ShashlikStove>}, {15, firstOf<ChiniesRice>},
+         {16, firstOf<Chinies_Rice_Stove>}, {18, firstOf<PieMaker>}, {20, firstOf<AdOn1_1>},
          {21, firstOf<AdOn4_1>},  {22, firstOf<AdOn3_1>},     {23, firstOf<AdOn2_1>}},
         {"A1_0", "A2_0", "A3_0", "B1_0", "B2_0", "B3_0", "C1_0", "C1_0_Click", "D1_0"}};
     return s;
 }
 const DishSet& set1() {
     static const DishSet s{
-        {{26, firstOf<Dosa>},    {29, firstOf<Poori>},   {31, firstOf<Bhaji>},   {35, firstOf<GolGappyMaker>},
-         {37, firstOf<AdOn1_2>},
+        {{26, firstOf<Dosa>},    {27, firstOf<DosaStove>}, {29, firstOf<Poori>}, {30, firstOf<PooriStove>},
+         {31, firstOf<Bhaji>},   {32, firstOf<BhajiStove>}, {35, firstOf<GolGappyMaker>}, {37, firstOf<AdOn1_2>},
          {38, firstOf<AdOn4_2>}, {40, firstOf<AdOn3_2>}, {41, firstOf<AdOn2_2>}},
         {"A1_1", "A2_1", "A3_1", "B1_1", "B2_1", "B3_1", "C1_1", "D1_1", "D1_1_Click"}};
     return s;
@@ -83,28 +84,31 @@ const DishSet& set1() {
 const DishSet& set2() {
     // Index 14 is both the pratha sauce (level 87) and the gulab jamun (level 90).
     static const DishSet s{
-        {{0, firstOf<Jalaibi>},  {4, firstOf<Pratha>},       {6, firstOf<Kabab>}, {10, firstOf<Tandoor>}, {12, firstOf<AdOn1_3>},
+        {{0, firstOf<Jalaibi>},  {1, firstOf<JalaibiStove>}, {4, firstOf<Pratha>}, {5, firstOf<PrathaStove>},
+         {6, firstOf<Kabab>},    {7, firstOf<KababStove>},   {10, firstOf<Tandoor>}, {12, firstOf<AdOn1_3>},
          {14, firstOf<AdOn3_3>, 90}, {14, firstOf<AdOn4_3>}, {15, firstOf<AdOn2_3>}},
         {"A1_2", "A2_2", "A3_2", "B1_2", "B2_2", "B3_2", "C1_2", "D1_2", "D1_2_Click"}};
     return s;
 }
 const DishSet& set3() {
     static const DishSet s{
-        {{0, firstOf<ShawarmaBread>}, {2, firstOf<ShawarmaMeat>}, {5, firstOf<MandiRice>}, {7, firstOf<MandiMeat>},
-         {10, firstOf<HummusMaking>},
+        {{0, firstOf<ShawarmaBread>}, {1, firstOf<ShawarmaStove>}, {2, firstOf<ShawarmaMeat>},
+         {3, firstOf<ShawarmaMachineStove>}, {5, firstOf<MandiRice>}, {6, firstOf<RiceCookerStove>},
+         {7, firstOf<MandiMeat>}, {8, firstOf<MandiMeatStove>}, {10, firstOf<HummusMaking>},
          {13, firstOf<AdOn1_4>},      {14, firstOf<AdOn2_4>},     {15, firstOf<AdOn4_5>},  {16, firstOf<AdOn4_4>}},
         {"A1_3", "A2_3", "A3_3", "B1_3", "B2_3", "B3_3", "C1_3", "D1_3"}};
     return s;
 }
 const DishSet& bakerySet() {
-    static const DishSet s{{{6, firstOf<CakeMaker>}, {14, firstOf<CreamYellowAdOn>}, {15, firstOf<Cakes>}},
+    static const DishSet s{{{6, firstOf<CakeMaker>}, {12, firstOf<CakeStove>}, {14, firstOf<CreamYellowAdOn>},
+                            {15, firstOf<Cakes>}},
                            {"Oven", "CREAMWHITE", "CAKE_A", "W1", "D2", "C1", "F1"}};
     return s;
 }
 const DishSet& breakfastSet() {
     static const DishSet s{
         {{0, firstOf<Egg>}, {1, firstOf<EggStove>}, {2, firstOf<BreadAdOn>}, {3, firstOf<EggPlate>},
-         {4, firstOf<PanCake>}, {6, firstOf<PanCakePlate>}},
+         {4, firstOf<PanCake>}, {5, firstOf<PanCakeStove>}, {6, firstOf<PanCakePlate>}},
         {"E1", "EggCooked", "EggBreadButton", "EggCookedPlate", "P1", "PanCakeStove", "PanCakePlate", "D3", "D4"}};
     return s;
 }
