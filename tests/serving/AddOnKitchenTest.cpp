@@ -1,4 +1,4 @@
-// The first kitchen's burgers and hot dogs and the breakfast kitchen's eggs,
+// The first kitchen's burgers and hot dogs and the breakfast kitchen's eggs and pancakes,
 // each order ID served from taps alone in the real kitchen scene: raw item,
 // stove, plate, add-on stations and buns, then the plate to its customer.
 #include <gtest/gtest.h>
@@ -36,6 +36,7 @@ namespace {
 struct Dish { const char* id; int gp; };
 const std::vector<Dish> kDishes = {
     {"A1", 0}, {"A2", 0}, {"A3", 0}, {"B1", 0}, {"B2", 0}, {"B3", 0}, {"E1", 3}, {"E2", 3}, {"E3", 3},
+    {"P1", 3}, {"P2", 3},
 };
 constexpr int kFirstLevel = 10;   // clear of the tutorial and hint levels
 
@@ -117,6 +118,7 @@ protected:
         for (auto& p : plates->pattyPlates) out.push_back(p.get());
         for (auto& p : plates->fishPlates) out.push_back(p.get());
         for (auto& p : plates->eggPlates) out.push_back(p.get());
+        for (auto& p : plates->panCakePlates) out.push_back(p.get());
         return out;
     }
 
@@ -141,12 +143,13 @@ protected:
 };
 
 int priceOf(const ItemsEconomy& e, const std::string& name) {
-    if (name == N::Patty || name == N::FriedEgg) return e.PRICE_OF_PATTY();   // the egg is paid as a patty
+    // The egg and the pancake are paid as a patty.
+    if (name == N::Patty || name == N::FriedEgg || name == N::Pancake) return e.PRICE_OF_PATTY();
     if (name == N::Fish) return e.PRICE_OF_FISH();
     if (name == N::Tomato || name == N::Bread) return e.PRICE_OF_VEGITABLE_TOMATO_SALAD();
     if (name == N::Lettuce || name == N::Butter) return e.PRICE_OF_VEGITABLE_LETTUCE_SALAD();
     if (name == N::Ketchup || name == N::Chicken) return e.PRICE_OF_KITCHUP();
-    if (name == N::HotDogSauce) return e.PRICE_OF_SAUCE();
+    if (name == N::HotDogSauce || name == N::PancakeTopping) return e.PRICE_OF_SAUCE();
     return 0;   // buns add no price
 }
 
@@ -161,6 +164,8 @@ TEST_F(AddOnKitchen, EveryDishOfTheFirstAndBreakfastKitchensIsServedFromTaps) {
         {"E1", {{'C', N::FriedEgg, "Garbage"}, {'S', N::Bread, "E1"}}},
         {"E2", {{'C', N::FriedEgg, "Garbage"}, {'S', N::Bread, "E1"}, {'S', N::Butter, "E2"}}},
         {"E3", {{'C', N::FriedEgg, "Garbage"}, {'S', N::Bread, "E1"}, {'S', N::Butter, "E2"}, {'S', N::Chicken, "E3"}}},
+        {"P1", {{'C', N::Pancake, "P1"}}},
+        {"P2", {{'C', N::Pancake, "P1"}, {'S', N::PancakeTopping, "P2"}}},
     };
     ASSERT_EQ(cases.size(), kDishes.size());
     for (size_t i = 0; i < cases.size(); ++i) {
