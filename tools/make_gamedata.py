@@ -60,7 +60,7 @@ NOT_SERVABLE_YET = {
     "A1_3", "A2_3", "A3_3", "B1_3", "B2_3", "B3_3", "C1_3", "D1_3",      # shawarma, mandi, hummus, coffee
     "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10", "C11", "C12",  # bakery cakes
     "W1", "D2", "F1",                                                    # waffle, coffee glass, maker's cake
-    "P1", "P2", "D3", "D4",                                              # pancakes, breakfast drinks
+    "D3", "D4",                                                          # breakfast drinks
 }
 # Levels whose first job is played by a single customer: the tutorial levels and
 # the breakfast introduction.

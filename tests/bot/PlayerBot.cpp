@@ -105,11 +105,12 @@ void PlayerBot::tap(Object* target, const std::string& why, double now) {
 void PlayerBot::learn(const Sight& s, double now) {
     for (const auto& st : s.stations)
         if (!st.holds.empty()) stationsFor_[st.holds].insert(st.object->name);
-    // A raw item tapped last time that no station took had no free station.
+    // A raw item tapped last time that no station took had no free station:
+    // no more stations hold it than before the tap.
     if (!lastRawTapped_.empty()) {
-        bool landed = false;
-        for (const auto& st : s.stations) landed |= st.holds == lastRawTapped_ && st.progress == Progress::Working;
-        if (!landed) rawBlockedUntil_[lastRawTapped_] = now + 2.0;
+        int holding = 0;
+        for (const auto& st : s.stations) holding += st.holds == lastRawTapped_;
+        if (holding <= lastRawOnStations_) rawBlockedUntil_[lastRawTapped_] = now + 2.0;
         lastRawTapped_.clear();
     }
     // A serving tap that sent nothing on its way: that dish is not what it seems.
@@ -315,6 +316,8 @@ bool PlayerBot::cook(const Sight& s, const std::vector<Need>& needs, double now)
         for (const auto& st : s.stations) free |= stationFits(st, item);
         if (!free) continue;
         lastRawTapped_ = item;
+        lastRawOnStations_ = 0;
+        for (const auto& st : s.stations) lastRawOnStations_ += st.holds == item;
         tap(src.object, "make " + item, now);
         return true;
     }

@@ -78,6 +78,7 @@ private:
     // A raw item tapped with no station free for it: not again before this time.
     std::map<std::string, double> rawBlockedUntil_;
     std::string lastRawTapped_;
+    int lastRawOnStations_ = 0;   // stations holding that item when it was tapped
     std::vector<Tapped> tapped_;
     std::map<const eng::Object*, Patience> patience_;
     std::map<const eng::Object*, int> failedServes_;
