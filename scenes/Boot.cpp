@@ -12,6 +12,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "scenes/KitchenScene.h"
+#include "scenes/MenuPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SoundClips.h"
 #include "scenes/UpgradeScreen.h"
@@ -37,6 +38,7 @@ void buildServices() {
     sound->soundAudioSource = soundObj->addComponent<eng::EffectsSource>();
     sound->musicAudioSource = soundObj->addComponent<eng::MusicSource>();
     configureSoundClips(*sound);
+    menu::buildNotificationPump(services);
 }
 
 // Development start: loads the chosen job and opens its kitchen.
@@ -93,6 +95,9 @@ void buildMenuPlaceholder() {
                                                    ref->showUpgradeWindow(ItemsEconomy::instance->gpNumber);
                                            });
     open->setSiblingIndex(upgrades->gameObject()->siblingIndex());   // under the screen it opens
+
+    // Energy, daily wheel, shop, profile and the next level's boosts.
+    menu::buildMenuPanels(nullptr);
 }
 
 bool parseInt(const char* s, int& out) {

@@ -1,0 +1,36 @@
+#pragma once
+// The menu scene's energy bar and dialogue, daily wheel, shop window, profile
+// screen and the target screen's boosts, each built under a parent the menu
+// gives, and the menu bar that reaches them.
+#include "platform/World.h"
+
+class BoostsManager;
+class EnergyHandler;
+class SetProfileValues;
+class Shop;
+class SpinWheel;
+
+namespace menu {
+
+// The bar (energy number or countdown, tappable: opens the dialogue) at
+// `barAt` and the dialogue under its own dimmed backdrop.
+EnergyHandler* buildEnergy(eng::Object* parent, eng::Vec3 barAt);
+// The wheel dialogue (hidden) with its eight sectors, spin button, cross and claim dialogue.
+SpinWheel* buildSpinWheel(eng::Object* parent);
+// The shop window (hidden) under its own backdrop: gems and coins tabs, free coins.
+Shop* buildShop(eng::Object* parent);
+// The profile screen (hidden) under its own backdrop, and the button that opens it at `buttonAt`.
+SetProfileValues* buildProfile(eng::Object* parent, eng::Vec3 buttonAt);
+// The four boost buttons in a row under `targetScreen`, and their dialogues
+// (under `dialogues`); `shop` is where short gems lead.
+BoostsManager* buildBoosts(eng::Object* targetScreen, eng::Object* dialogues, eng::Object* shop);
+
+// Everything above on a menu without the map yet: the bar (energy, shop plus
+// button, profile button, daily wheel) and a stand-in target screen with the
+// boosts, opened by its own button. The wheel checks the day 2 s after start.
+void buildMenuPanels(eng::Object* parent);
+
+// Delivers due local notifications and shows each as a toast.
+void buildNotificationPump(eng::Object* parent);
+
+} // namespace menu
