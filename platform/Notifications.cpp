@@ -56,7 +56,7 @@ void save() {
         log::warn("Notifications: the pending list could not be written");
 }
 
-bool knownIcon(const std::string& icon) { return icon.empty() || icon == messageIcon; }
+bool knownIcon(const std::string& icon) { return icon.empty() || icon == messageIcon || icon == heartIcon || icon == appIcon; }
 
 } // namespace
 

@@ -39,6 +39,8 @@ public:
 };
 
 inline const std::string messageIcon = "notify_icon_message";
+inline const std::string heartIcon = "notify_icon_heart";
+inline const std::string appIcon = "app_icon";   // the large icon: the app's own
 inline const std::string fileName = "notifications.json";
 
 // The full record, due `delaySeconds` from now; a pending one with the same id

@@ -1,6 +1,7 @@
 #include "platform/Resources.h"
 
 #include <cstdlib>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,10 @@ namespace eng::resources {
 namespace {
 
 std::string g_dir;  // --datadir
+std::map<std::string, std::string>& mounts() {
+    static std::map<std::string, std::string> m;
+    return m;
+}
 
 bool isDir(const std::string& p) {
     struct stat st {};
@@ -47,6 +52,7 @@ std::optional<std::string> loadText(const std::string& name) {
         log::warn("resources: refused unsafe name \"", name, "\"");
         return std::nullopt;
     }
+    if (const std::string* m = mounted(name)) return *m;
     const std::string root = dir();
     const std::string base = root + "/" + name;
     for (const char* ext : {".json", ".txt", ""}) {
@@ -54,6 +60,13 @@ std::optional<std::string> loadText(const std::string& name) {
     }
     log::warn("resources: missing \"", name, "\" in ", root);
     return std::nullopt;
+}
+
+void mount(const std::string& name, const std::string& bytes) { mounts()[name] = bytes; }
+void unmount(const std::string& name) { mounts().erase(name); }
+const std::string* mounted(const std::string& name) {
+    auto it = mounts().find(name);
+    return it == mounts().end() ? nullptr : &it->second;
 }
 
 } // namespace eng::resources

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/RestaurantBundles.h"
 #include "kitchen/Combo.h"
 #include "kitchen/Customer.h"
 #include "kitchen/CustomerManager.h"
@@ -15,6 +16,7 @@
 #include "platform/Anim.h"
 #include "platform/Ui.h"
 #include "scenes/SceneKit.h"
+#include "services/BannerAdEnablerDisablerOnLoading.h"
 
 using namespace kit;
 
@@ -178,6 +180,7 @@ std::string kitchenSceneFor(int gpNumber) {
 }
 
 void buildKitchenScene(const std::string& sceneName) {
+    RestaurantBundles::enterKitchen(sceneName);
     // The controller starts first: instant cooking and the hidden layouts apply
     // before any machine's first batch.
     eng::world().setExecutionOrder<GameManager>(-100);
@@ -241,6 +244,7 @@ void buildKitchenScene(const std::string& sceneName) {
     hud.ui->pauseDialogue = dialogue("PauseDialogue", dialogues, "Paused");
     hud.ui->energyDialogue = dialogue("EnergyDialogue", dialogues, "Leave the level? You lose 1 energy.");
     hud.ui->loading = pictureNode("Loading", dialogues, {kScreenW / 2, kScreenH / 2}, {kScreenW, kScreenH}, "panel_loading", false);
+    hud.ui->loading->addComponent<BannerAdEnablerDisablerOnLoading>();
 
     buildLevelEnd(kitchen);
 

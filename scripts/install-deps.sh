@@ -3,6 +3,7 @@
 set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config libsqlite3-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev
+      libcurl4-openssl-dev libarchive-dev libssl-dev
       fonts-noto-color-emoji fonts-dejavu-core fonts-noto-cjk fonts-thai-tlwg fontconfig xvfb xauth)
 missing=()
 for p in "${PKGS[@]}"; do

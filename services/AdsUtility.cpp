@@ -4,18 +4,18 @@
 #include <cstdio>
 
 #include "platform/Log.h"
+#include "platform/UrlOpener.h"
 
-void AdsUtility::openURL(const std::string& url) {
-    eng::log::info("AdsUtility: open ", url);
-    openedUrls.push_back(url);
+void AdsUtility::openLink(const std::string& url) {
+    if (eng::url::open(url)) openedUrls.push_back(url);
 }
 
-void AdsUtility::openRateApp() { openURL(storeAddress + appIdentifier); }
+void AdsUtility::openRateApp() { openLink(storeAddress + appIdentifier); }
 
 void AdsUtility::sendFeedbackEmail(const std::string& address) {
     const std::string subject = "Issues With: " + productName + " Platform: " + platformName;
     const std::string body = "Please Type Your Feedback Below";
-    openURL("mailto:" + address + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body));
+    openLink("mailto:" + address + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body));
 }
 
 std::string AdsUtility::MyEscapeURL(const std::string& url) {
@@ -33,3 +33,5 @@ std::string AdsUtility::MyEscapeURL(const std::string& url) {
     }
     return out;
 }
+
+void AdsUtility::log(const std::string& msg) { eng::log::info("KitchenRush: ", msg); }

@@ -1,7 +1,7 @@
 #pragma once
-// The rate dialogue's two ways out of the game: the store page for rating and
-// a prepared feedback e-mail. No web address is really opened yet: each is
-// written to the log and kept in `openedUrls`.
+// The game's ways out to the web: the store page for rating, a prepared
+// feedback e-mail and the menus' links, all through the platform's opener
+// (https and mailto only), each kept in `openedUrls` once handed on.
 #include <string>
 #include <vector>
 
@@ -20,7 +20,8 @@ public:
     static void sendFeedbackEmail(const std::string& address);
     // Form-style escape with the spaces as "%20" (mail apps show a "+" as it is).
     static std::string MyEscapeURL(const std::string& url);
-
-private:
-    static void openURL(const std::string& url);
+    // Every link of the game goes through here (recorded, see above).
+    static void openLink(const std::string& url);
+    // The debug log of the analytics and consent code, behind one prefix.
+    static void log(const std::string& msg);
 };

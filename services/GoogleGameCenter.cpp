@@ -1,5 +1,9 @@
 #include "services/GoogleGameCenter.h"
 
-bool GoogleGameCenter::isSignedIn() { return false; }
+#include "services/GameServices.h"
 
-void GoogleGameCenter::SubmitScore(const std::string& /*leaderboardID*/, int64_t /*score*/) {}
+bool GoogleGameCenter::isSignedIn() { return GameServices::isSignedIn(); }
+
+void GoogleGameCenter::SubmitScore(const std::string& leaderboardID, int64_t score) {
+    GameServices::SubmitScore(leaderboardID, score);
+}

@@ -1,7 +1,5 @@
 #pragma once
-// The game-services platform as the kitchen sees it: sign-in state and the
-// leaderboards. No platform is linked yet, so the player is never signed in
-// and scores go nowhere.
+// The kitchen's name for the game services: forwards to GameServices.
 #include <cstdint>
 #include <string>
 

@@ -15,6 +15,8 @@
 #include "platform/OpeningSound.h"
 #include "platform/Resources.h"
 #include "platform/Sound.h"
+#include "platform/UrlOpener.h"
+#include "platform/WebClient.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "platform/desktop/Fonts.h"
@@ -42,6 +44,8 @@ Vec2 centreOf(const Object* o) {
 App::App(Options options, std::string title) : opt_(std::move(options)), title_(std::move(title)) {}
 
 App::~App() {
+    net::shutdown();
+    url::setBackend({});
     world().setRenderer({});
     painter_.reset();
     pictures_.reset();
@@ -124,6 +128,7 @@ bool App::init() {
     pictures_->setEmojiLookup(lookup_);
     painter_ = std::make_unique<Painter>(renderer_, *text_, *pictures_);
     world().setRenderer([this] { painter_->draw(); });
+    url::setBackend([](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; });
     return true;
 }
 

@@ -82,7 +82,12 @@ Picture PictureBook::load(const std::string& sprite) {
         if (files::isFile(guess)) file = guess;
     }
     if (!file.empty()) {
-        if (SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str())) {
+        // A picture of a mounted bundle is read from its bytes in memory.
+        const std::string* inBundle = file.rfind("bundle:", 0) == 0 ? resources::mounted(file.substr(7)) : nullptr;
+        SDL_Texture* t = nullptr;
+        if (inBundle) t = IMG_LoadTexture_RW(renderer_, SDL_RWFromConstMem(inBundle->data(), static_cast<int>(inBundle->size())), 1);
+        else if (file.rfind("bundle:", 0) != 0) t = IMG_LoadTexture(renderer_, file.c_str());
+        if (t) {
             p.kind = Picture::Kind::File;
             p.texture = t;
             SDL_QueryTexture(t, nullptr, nullptr, &p.w, &p.h);
