@@ -58,21 +58,26 @@ AssetsLoadingScript* AssetsLoadingScript::create(const Config& config) {
     s->assetBundle.assign(n, nullptr);
 
     eng::Object* canvas = kit::node("DLC_canvas", root, {kW / 2, kH / 2}, {kW, kH}, false);
-    kit::picture(canvas, "panel_dim", true)->color = eng::Color(0, 0, 0, 0.7f);
+    kit::picture(canvas, "panel_dim", true);
     s->DLC_canvas = canvas;
     eng::Object* panel = kit::pictureNode("downloadingPanel", canvas, {0, 0}, {1100, 560}, "panel_dialogue");
     s->downloadingPanel = panel;
-    kit::label(panel, "Title", {0, -210}, {1000, 80}, LocalizationManager::translate("Asset Downloading Required"), 54);
+    const eng::Color ink(0.23f, 0.16f, 0.12f);
+    kit::label(panel, "Title", {0, -210}, {1000, 80}, LocalizationManager::translate("Asset Downloading Required"), 54)->color = ink;
     s->ShowText = kit::label(panel, "ShowText", {0, -90}, {1000, 120}, "", 40);
     s->downloadingText = kit::label(panel, "downloadingText", {0, 40}, {1000, 70}, "", 44);
-    kit::pictureNode("progressBack", panel, {0, 140}, {900, 50}, "bar_back");
+    s->ShowText->color = ink;
+    s->downloadingText->color = ink;
+    kit::pictureNode("progressBack", panel, {0, 140}, {900, 50}, "panel_barback");
     eng::Object* fill = kit::pictureNode("progressSlider", panel, {0, 140}, {900, 50}, "bar_fill");
     s->progressSlider = fill->getComponent<eng::Image>();
     s->progressSlider->filled = true;
     s->progressSlider->fillAmount = 0;
     s->linkInfo = kit::label(panel, "linkInfo", {480, 240}, {120, 40}, "", 24);
+    s->linkInfo->color = ink;
     eng::Object* notice = kit::dialogue("internetConnectDialogue", canvas, {0, 0}, {900, 300},
                                         LocalizationManager::translate("No Internet"), -90, 50);
+    if (auto* title = notice->getComponentInChildren<eng::Text>(true)) title->color = ink;
     s->internetConnectDialogue = notice;
     return s;
 }
