@@ -41,6 +41,10 @@ std::vector<SoundManager::ClipField> SoundManager::clipFields() const {
 }
 
 // Only exactly 1 means on; a missing key reads as on.
+void SoundManager::play(Effect effect, float volume) {
+    if (_instance) (_instance.get()->*effect)(volume);
+}
+
 bool SoundManager::soundOn() { return eng::Settings::getInt(GameConstants::soundStatus, 1) == 1; }
 
 void SoundManager::playRandom(const Clips& clips, float volume) {

@@ -37,6 +37,11 @@ public:
 
     void awake() override;
 
+    // One effect through the registered manager; nothing when there is none
+    // (headless runs, screens opened on their own).
+    using Effect = void (SoundManager::*)(float);
+    static void play(Effect effect, float volume = 1.0f);
+
     // Every clip field by name with its clips (a single clip as a list of one),
     // music included: what the shipped files are checked against.
     struct ClipField { std::string field; Clips clips; bool music; };

@@ -12,9 +12,6 @@
 using eng::Settings;
 
 namespace {
-void sound(void (SoundManager::*play)(float)) {
-    if (SoundManager::_instance) (SoundManager::_instance.get()->*play)(1.0f);
-}
 std::string translated(const std::string& key) {
     if (LocalizationManager::instance) return LocalizationManager::instance->GetLocalizedValue(key);
     return key;
@@ -87,7 +84,7 @@ void Boosts::start() {
 
 void Boosts::clickOnBoost() {
     const BoostKind* k = kind();
-    sound(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::buttonSound);
     offTutorial();
     if (isBuy) {
         unBoostItem();
@@ -197,7 +194,7 @@ void BoostsManager::clickOnOkButton() {
         if (ItemsEconomy::instance) ItemsEconomy::instance->SUBTRACT_TOTAL_GEMS_OF_GAME(boostsReqCoins);
         increaseBoostNumber();
         if (showGems) showGems();
-        sound(&SoundManager::powerUpActiveSound);
+        SoundManager::play(&SoundManager::powerUpActiveSound);
         if (Boosts* b = boostedItem ? boostedItem->getComponent<Boosts>() : nullptr) {
             // The free first try is spent once taken.
             if (boostsReqCoins == 0) b->isFirstTry = false;
@@ -218,8 +215,8 @@ void BoostsManager::clickOnOkButton() {
 }
 
 void BoostsManager::clickOnCrossButtn(eng::Object* dialogue) {
-    sound(&SoundManager::buttonSound);
-    sound(&SoundManager::popDownSound);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popDownSound);
     show(dialogue, false);
     show(dialogueInformationPart.get(), false);
     if (priceText) show(priceText->gameObject(), false);

@@ -15,9 +15,6 @@
 using eng::Settings;
 
 namespace {
-void sound(void (SoundManager::*play)(float)) {
-    if (SoundManager::_instance) (SoundManager::_instance.get()->*play)(1.0f);
-}
 std::string translated(const std::string& key) {
     if (LocalizationManager::instance) return LocalizationManager::instance->GetLocalizedValue(key);
     return key;
@@ -182,7 +179,7 @@ void EnergyHandler::setFullEnergy() {
     const int32_t e = energy();
     if (ItemsEconomy::instance) ItemsEconomy::instance->SET_GET_TOTAL_ENERGY_OF_GAME(energyBuyAndAdd - e);
     Settings::setInt(EnergyDownStatus, energyBuyAndAdd);
-    sound(&SoundManager::itemUnlockSound);
+    SoundManager::play(&SoundManager::itemUnlockSound);
     showEnergy();
 }
 
@@ -193,8 +190,8 @@ void EnergyHandler::saveEnergyValuesOnApllicationQuit() {
 }
 
 void EnergyHandler::clickOnBuyEnergyDialogue() {
-    sound(&SoundManager::buttonSound);
-    sound(&SoundManager::popUpSound);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popUpSound);
     const int32_t e = energy();
     if (e < energyBuyAndAdd) {
         const int32_t price = gemsPerEnergy * (energyBuyAndAdd - e);
@@ -232,8 +229,8 @@ void EnergyHandler::clickOnBuyEnergyButton() {
 }
 
 void EnergyHandler::closeEnergyDialogue(int number) {
-    sound(&SoundManager::buttonSound);
-    sound(&SoundManager::popUpSound);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popUpSound);
     if (!energyBuyDialogue) return;
     if (number == 0)
         if (auto* p = energyBuyDialogue->parent()) p->setActive(false);
@@ -241,8 +238,8 @@ void EnergyHandler::closeEnergyDialogue(int number) {
 }
 
 void EnergyHandler::clickOnCrossOfDialogues(eng::Object* dialogue) {
-    sound(&SoundManager::buttonSound);
-    sound(&SoundManager::popUpSound);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popUpSound);
     if (!dialogue) return;
     dialogue->setActive(false);
     if (auto* p = dialogue->parent()) p->setActive(false);

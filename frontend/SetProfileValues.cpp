@@ -16,9 +16,6 @@
 using eng::Settings;
 
 namespace {
-void sound(void (SoundManager::*play)(float)) {
-    if (SoundManager::_instance) (SoundManager::_instance.get()->*play)(1.0f);
-}
 std::string translated(const std::string& key) {
     if (LocalizationManager::instance) return LocalizationManager::instance->GetLocalizedValue(key);
     return key;
@@ -184,7 +181,7 @@ void SetProfileValues::btnCollectReward(int n) {
         }
     }
     CustomAnalytics::logDesignEvent("Collect Reward " + std::to_string(n));
-    sound(&SoundManager::coinsAddSound);
+    SoundManager::play(&SoundManager::coinsAddSound);
     if (eng::Object* from = rowChild(n, 5)) {
         for (auto& g : gems) {
             if (!g) continue;
@@ -210,7 +207,7 @@ eng::Routine SetProfileValues::startAnimation() {
         eng::Ref<eng::Object> to = position2;
         eng::tween::scaleTo(g.get(), 1.1f, 0.05).onComplete([g, to] {
             if (!g) return;
-            sound(&SoundManager::coinsCollectRewardSound);
+            SoundManager::play(&SoundManager::coinsCollectRewardSound);
             eng::tween::scaleTo(g.get(), 1.0f, 0.15).onComplete([g, to] {
                 if (!g || !to) return;
                 eng::tween::moveTo(g.get(), to->position(), 0.5).onComplete([g] {

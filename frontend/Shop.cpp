@@ -6,18 +6,12 @@
 #include "services/AdsManagerWrapper.h"
 #include "services/CustomAnalytics.h"
 
-namespace {
-void sound(void (SoundManager::*play)(float)) {
-    if (SoundManager::_instance) (SoundManager::_instance.get()->*play)(1.0f);
-}
-} // namespace
-
 void Shop::start() {
     if (ItemsEconomy::instance) (void)ItemsEconomy::instance->SET_GET_TOTAL_COINS_OF_GAME();
 }
 
 void Shop::clickOnEnableMode(int number) {
-    sound(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::buttonSound);
     for (size_t i = 0; i < gemsAndCoins.size(); ++i) {
         const bool on = static_cast<int>(i) == number;
         if (i < coinsAndGemsImages.size() && coinsAndGemsImages[i] && whiteAndBlackSprites.size() >= 2)
@@ -28,7 +22,7 @@ void Shop::clickOnEnableMode(int number) {
 
 void Shop::clickOnGetFreeCoins() {
     GameConstants::checkForWatchVideo = shopCheck;
-    sound(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::buttonSound);
     if (!AdsManagerWrapper::Instance) return;
     eng::Ref<Shop> self(this);
     AdsManagerWrapper::Instance->ShowRewardedVideo([self] {
@@ -44,7 +38,7 @@ void Shop::onRewardedVideoCompleted() {
     if (panel_Coins) panel_Coins->setActive(false);
     if (ItemsEconomy::instance) ItemsEconomy::instance->SET_GET_TOTAL_COINS_OF_GAME(kFreeCoins);
     if (refreshCounters) refreshCounters();
-    sound(&SoundManager::coinsAddSound);
+    SoundManager::play(&SoundManager::coinsAddSound);
     if (freeCoinsButton) freeCoinsButton->setActive(false);
     CustomAnalytics::earn_virtual_currency("coins", kFreeCoins);
 }

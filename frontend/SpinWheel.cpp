@@ -12,9 +12,6 @@
 using eng::Settings;
 
 namespace {
-void sound(void (SoundManager::*play)(float)) {
-    if (SoundManager::_instance) (SoundManager::_instance.get()->*play)(1.0f);
-}
 // Scale to `peak`, then to `rest`, 0.3 s each; `done` after both.
 void pop(eng::Object* o, float peak, float rest, std::function<void()> done = {}) {
     if (!o) return;
@@ -83,8 +80,8 @@ void SpinWheel::schedualSpin() {
 }
 
 void SpinWheel::clickOnDailySpinButton() {
-    sound(&SoundManager::buttonSound);
-    sound(&SoundManager::popUpSound);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popUpSound);
     if (!dailySpin) return;
     dailySpin->setActive(true);
     if (dailySpin->childCount() > 0) pop(dailySpin->child(0), 0.9f, 0.67f);
@@ -99,13 +96,13 @@ void SpinWheel::clickOnSpinbutton() {
     startCoroutine(SpinTheWheel(static_cast<float>(randomTime),
                                               restAngle(anglePerItem, itemNumber, randomTime)));
     startCoroutine(playSound());
-    sound(&SoundManager::spiningSound);
+    SoundManager::play(&SoundManager::spiningSound);
 }
 
 eng::Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
     spinning = true;
     isSpinStopped = false;
-    sound(&SoundManager::spiningSound);
+    SoundManager::play(&SoundManager::spiningSound);
     double timer = 0;
     const float start = spin ? spin->rotationZ() : 0.0f;
     const float travel = maxAngle - start;
@@ -118,21 +115,21 @@ eng::Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
         co_await eng::nextFrame();
     }
     isSpinStopped = true;
-    sound(&SoundManager::spinStopedSound);
+    SoundManager::play(&SoundManager::spinStopedSound);
     if (spin) spin->setRotationZ(start + travel);
     if (claimRewardImage && itemNumber >= 0 && itemNumber < static_cast<int32_t>(reward.size()))
         claimRewardImage->sprite = reward[itemNumber];
     co_await eng::wait(1.0);
     if (claimRewardDialogue) {
         claimRewardDialogue->setActive(true);
-        sound(&SoundManager::popUpSound);
+        SoundManager::play(&SoundManager::popUpSound);
         pop(claimRewardDialogue.get(), 1.1f, 1.0f);
     }
 }
 
 eng::Routine SpinWheel::playSound() {
     for (;;) {
-        sound(&SoundManager::spiningSound);
+        SoundManager::play(&SoundManager::spiningSound);
         if (isSpinStopped) co_return;
         co_await eng::wait(0.3);
     }
@@ -155,9 +152,9 @@ void SpinWheel::giveReward() {
         case Prize::InstantCookBoost: e->SET_GET_TOTAL_BOOST_INSTANT_COOK(p.amount); break;
         case Prize::NoAngryCustomerBoost: e->SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY(p.amount); break;
         }
-        sound(p.coinsSound ? &SoundManager::coinsAddSound : &SoundManager::sparckleSound);
+        SoundManager::play(p.coinsSound ? &SoundManager::coinsAddSound : &SoundManager::sparckleSound);
     }
-    sound(&SoundManager::popUpSound);
+    SoundManager::play(&SoundManager::popUpSound);
     eng::Ref<eng::Object> claim = claimRewardDialogue;
     eng::Ref<SpinWheel> self(this);
     pop(claim.get(), 1.1f, 1.0f, [claim, self] {
@@ -170,8 +167,8 @@ void SpinWheel::giveReward() {
 }
 
 void SpinWheel::clickOnCrossButton() {
-    sound(&SoundManager::buttonSound);
-    sound(&SoundManager::popUpSound);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popUpSound);
     eng::Ref<eng::Object> wheel = dailySpin;
     eng::Ref<eng::Object> claim = claimRewardDialogue;
     pop(wheel.get(), 1.1f, 1.0f, [wheel, claim] {

@@ -15,10 +15,6 @@
 
 namespace {
 
-void playSound(void (SoundManager::*effect)(float)) {
-    if (SoundManager::_instance) (SoundManager::_instance.get()->*effect)(1.0f);
-}
-
 eng::Object* objectAt(const std::vector<eng::Ref<eng::Object>>& list, size_t i) {
     return i < list.size() ? list[i].get() : nullptr;
 }
@@ -166,7 +162,7 @@ eng::Routine Customer::startTimerOfCustomer(uint64_t forVisit) {
         if (timeOfCustomer <= half) {
             if (!isAngery) {
                 angrySound();
-                playSound(&SoundManager::wrongPickSound);
+                SoundManager::play(&SoundManager::wrongPickSound);
             }
             if (!bodySprites.empty()) setBodySprite(2);
             else playAnimationOfCustomer(GameConstants::angryAnimCustomer, true);
@@ -205,7 +201,7 @@ void Customer::collectReward() {
     patienceRoutine.stop();
     if (customerManager) customerManager->removecustomerFromList(this);
     if (coinsParticles) coinsParticles->setActive(false);
-    playSound(&SoundManager::coinsAddSound);
+    SoundManager::play(&SoundManager::coinsAddSound);
     if (coinsText) coinsText->text = "+" + std::to_string(rewardOfItems);
     if (targetedNumber == 0 && rewardOfItems >= 1 && coinsParticles) {
         coinsParticles->setActive(true);
@@ -331,7 +327,7 @@ void Customer::offPatienceBar() {
 }
 
 void Customer::giveCupCakeToCustomer(eng::Object* cupCake) {
-    playSound(&SoundManager::sparckleSound);
+    SoundManager::play(&SoundManager::sparckleSound);
     if (!cupCake) {
         refreshCustomer();
         return;

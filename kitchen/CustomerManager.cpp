@@ -21,17 +21,12 @@ namespace {
 
 constexpr const char* kServedSlot = "Garbage_Customer";
 
-void playSound(void (SoundManager::*effect)(float)) {
-    if (SoundManager::_instance) (SoundManager::_instance.get()->*effect)(1.0f);
-}
-
 // A staged achievement's four thresholds; below the first nothing changes.
 void advanceByBands(int row, int count, const int (&from)[4]) {
     int step = 0;
     for (int i = 0; i < 4; ++i) if (count >= from[i]) step = i + 1;
     if (step > 0 && achievementManager::instance) achievementManager::instance->advanceStaged(row, step);
 }
-
 
 } // namespace
 
@@ -71,7 +66,7 @@ void CustomerManager::clickedOnItem(OrderServingScript* item) {
             if (!c || !c->isWaiting) continue;
             for (size_t slot = 0; slot < c->orderID.size(); ++slot) {
                 if (c->orderID[slot] != item->idOfProduct) continue;
-                playSound(&SoundManager::itemThrowSound);
+                SoundManager::play(&SoundManager::itemThrowSound);
                 if (auto* patty = dynamic_cast<PattyPlate*>(item)) {
                     if (patty->topBun) patty->topBun->setActive(false);
                     if (patty->baseBun) patty->baseBun->setActive(false);
@@ -114,7 +109,7 @@ void CustomerManager::serveItem(Customer* c, int slot, OrderServingScript* item)
             bubble->setActive(false);
             for (auto& ch : bubble->children()) ch->setActive(false);
         }
-        playSound(&SoundManager::itemRecieveSound);
+        SoundManager::play(&SoundManager::itemRecieveSound);
         int price = it->priceOfServingItem;
         cu->rewardOfItems += price;
         cu->getDishesAndSet();

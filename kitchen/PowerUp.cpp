@@ -35,10 +35,6 @@ const PowerUpRow& rowOf(int number) {
     return rows[number];
 }
 
-void sound(void (SoundManager::*effect)(float)) {
-    if (SoundManager::_instance) (SoundManager::_instance.get()->*effect)(1.0f);
-}
-
 void showOf(eng::Component* c, bool on) {
     if (c) setShown(c->gameObject(), on);
 }
@@ -126,14 +122,14 @@ void AutoServeCustomerBoost::stopTime() {
 }
 
 void AutoServeCustomerBoost::clickOnPowerUp() {
-    sound(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::buttonSound);
     setShown(dialogueInformationPart.get(), true);
     setLocalized(buyInfoText.get(), infoTextOfBoost);
     if (isFreeForUse) {
         FreeBoost();
         return;
     }
-    sound(&SoundManager::popDownSound);
+    SoundManager::play(&SoundManager::popDownSound);
     if (!isUnlocked) {
         setLocalized(infoText.get(), lockedText);
         offTutorial();
@@ -175,7 +171,7 @@ void AutoServeCustomerBoost::FreeBoost() {
     showRows(false, freeUseButton.get());
     buyStatus = 0;
     openBuyDialogue();
-    sound(&SoundManager::powerUpActiveSound);
+    SoundManager::play(&SoundManager::powerUpActiveSound);
     CustomAnalytics::spent_virtual_currency("gems", 0);
 }
 
@@ -215,7 +211,7 @@ void AutoServeCustomerBoost::clickOnOkButton() {
     // Only the free offer has the price 0: the player's one free use is spent.
     if (price == 0) eng::Settings::setInt(GameConstants::autoServeBoostFirstUse, 1);
     if (GameManager* gm = gameManager()) gm->showGems();
-    sound(&SoundManager::powerUpActiveSound);
+    SoundManager::play(&SoundManager::powerUpActiveSound);
     boostItem();
     CustomAnalytics::spent_virtual_currency("gems", price);
     setShown(HighlightBG.get(), false);
@@ -245,8 +241,8 @@ void AutoServeCustomerBoost::unBoostItem() {
 }
 
 void AutoServeCustomerBoost::clickOnCrossButtn(eng::Object* dialogue) {
-    sound(&SoundManager::buttonSound);
-    sound(&SoundManager::popDownSound);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popDownSound);
     setShown(dialogue, false);
     setShown(dialogueInformationPart.get(), false);
     showOf(priceText.get(), false);
@@ -254,8 +250,8 @@ void AutoServeCustomerBoost::clickOnCrossButtn(eng::Object* dialogue) {
 
 void AutoServeCustomerBoost::clickOnCrossButtonOfDialogue(eng::Object* dialogue) {
     UiMAnager::unfreezeTime();
-    sound(&SoundManager::buttonSound);
-    sound(&SoundManager::popDownSound);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popDownSound);
     // Closing without confirming leaves nothing to confirm.
     if (dialogue == buyDialogue.get()) confirmOpen = false;
     setShown(dialogue, false);

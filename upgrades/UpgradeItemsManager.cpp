@@ -15,10 +15,6 @@
 
 namespace {
 
-void sound(void (SoundManager::*effect)(float)) {
-    if (SoundManager::_instance) (SoundManager::_instance.get()->*effect)(1.0f);
-}
-
 void show(eng::Object* o, bool on) {
     if (o) o->setActive(on);
 }
@@ -149,14 +145,14 @@ void UpgradeItemsManager::commonInformationForUpgradedItem() {
 
 void UpgradeItemsManager::clickOnCrossButtn() {
     confirmOpen = false;   // this opening is answered
-    sound(&SoundManager::buttonSound);
-    sound(&SoundManager::popDownSound);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popDownSound);
     closeDialogue(unlockItemDialogue.get(), true);
 }
 
 void UpgradeItemsManager::clickOnCrossButtonOfInfo() {
-    sound(&SoundManager::buttonSound);
-    sound(&SoundManager::popDownSound);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popDownSound);
     closeDialogue(infoDialogue.get(), false);
 }
 
@@ -192,7 +188,7 @@ void UpgradeItemsManager::clickOnOkButton() {
         }
     }
     updateAchievementData();
-    sound(&SoundManager::upgradeItemSound);
+    SoundManager::play(&SoundManager::upgradeItemSound);
     if (ItemsEconomy::instance) ItemsEconomy::instance->SUBTRACT_TOTAL_COINS_OF_GAME(upgradeReqCoins);
     showMapCoins();
     show(card->marker(), false);
@@ -224,8 +220,8 @@ void UpgradeItemsManager::updateAchievementData() {
 }
 
 void UpgradeItemsManager::clickOnContineuButton() {
-    sound(&SoundManager::buttonSound);
-    sound(&SoundManager::popDownSound);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popDownSound);
     show(gameObject(), false);
     for (auto& w : upgradeWindows) show(w.get(), false);
     CustomAnalytics::logDesignEvent("shop_closed_upgrades");
@@ -235,7 +231,7 @@ void UpgradeItemsManager::clickOnChangeRack(eng::Object* window) {
     for (auto& a : arrows)
         if (a)
             if (auto* anim = a->getComponent<eng::Animator>()) anim->enabled = false;
-    sound(&SoundManager::itemTapSound);
+    SoundManager::play(&SoundManager::itemTapSound);
     for (auto& r : allRackWindows) show(r.get(), false);
     show(window, true);
     CustomAnalytics::logDesignEvent("upgrades_back_forth");
