@@ -12,10 +12,6 @@
 using eng::Settings;
 
 namespace {
-std::string translated(const std::string& key) {
-    if (LocalizationManager::instance) return LocalizationManager::instance->GetLocalizedValue(key);
-    return key;
-}
 void offTutorial() {
     if (Tutorial::instance) Tutorial::instance->offTutorial();
 }
@@ -170,7 +166,7 @@ void BoostsManager::clickOnBoosts(eng::Object* item, bool isFirstTry) {
         }
     }
     show(dialogueInformationPart.get(), true);
-    if (textForStatment && b) textForStatment->text = translated(b->textForStatemt);
+    if (textForStatment && b) textForStatment->text = LocalizationManager::translate(b->textForStatemt);
     if (bootsDialogue) {
         show(bootsDialogue->parent(), true);
         bootsDialogue->setActive(true);
@@ -180,7 +176,7 @@ void BoostsManager::clickOnBoosts(eng::Object* item, bool isFirstTry) {
 void BoostsManager::showInformation(const std::string& unlockReqString) {
     offTutorial();
     if (hideTargetScreen) hideTargetScreen();
-    if (informationOfunlockItem) informationOfunlockItem->text = translated(unlockReqString);
+    if (informationOfunlockItem) informationOfunlockItem->text = LocalizationManager::translate(unlockReqString);
     if (dialogueInformation) {
         show(dialogueInformation->parent(), true);
         dialogueInformation->setActive(true);

@@ -14,13 +14,6 @@
 
 using eng::Settings;
 
-namespace {
-std::string translated(const std::string& key) {
-    if (LocalizationManager::instance) return LocalizationManager::instance->GetLocalizedValue(key);
-    return key;
-}
-} // namespace
-
 int32_t EnergyHandler::energy() const {
     return ItemsEconomy::instance ? ItemsEconomy::instance->SET_GET_TOTAL_ENERGY_OF_GAME()
                                   : Settings::getInt(GameConstants::totalEnergy, 0);
@@ -197,7 +190,7 @@ void EnergyHandler::clickOnBuyEnergyDialogue() {
         const int32_t price = gemsPerEnergy * (energyBuyAndAdd - e);
         const int32_t gems = ItemsEconomy::instance ? ItemsEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME() : 0;
         if (gems < price) {
-            if (energyBuyInfo) energyBuyInfo->text = translated("Buy");
+            if (energyBuyInfo) energyBuyInfo->text = LocalizationManager::translate("Buy");
             buyStatus = 1;
         } else {
             if (energyBuyInfo) energyBuyInfo->text = std::to_string(price);

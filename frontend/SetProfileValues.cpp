@@ -16,10 +16,6 @@
 using eng::Settings;
 
 namespace {
-std::string translated(const std::string& key) {
-    if (LocalizationManager::instance) return LocalizationManager::instance->GetLocalizedValue(key);
-    return key;
-}
 void show(eng::Object* o, bool on) {
     if (o) o->setActive(on);
 }
@@ -122,13 +118,14 @@ void SetProfileValues::refresh() {
         if (auto* bar = rowChild(i, 6))
             if (bar->childCount() > 0)
                 if (auto* fill = bar->child(0)->getComponent<eng::Image>()) fill->fillAmount = a->bar_filling;
-        const std::string left = i < static_cast<int>(leftTargetText.size()) ? translated(leftTargetText[i]) : "";
+        const std::string left =
+            i < static_cast<int>(leftTargetText.size()) ? LocalizationManager::translate(leftTargetText[i]) : "";
         std::string right;
         if (i < static_cast<int>(rightTargetText.size()) && !rightTargetText[i].empty())
-            right = translated(rightTargetText[i]);
+            right = LocalizationManager::translate(rightTargetText[i]);
         if (i == 10)
-            right = translated("Table No ") + std::to_string(Settings::getInt(StoreCompleteCollectCounter, 1)) + " " +
-                    right;
+            right = LocalizationManager::translate("Table No ") +
+                    std::to_string(Settings::getInt(StoreCompleteCollectCounter, 1)) + " " + right;
         showBarFillingValue(i, target);
         if (auto* l = rowChild(i, 1))
             if (auto* t = l->getComponent<eng::Text>())
