@@ -3,6 +3,7 @@
 #include "foundation/GameConstants.h"
 #include "foundation/ItemsEconomy.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Shown.h"
 #include "foundation/SoundManager.h"
 #include "kitchen/Tutorial.h"
 #include "platform/Settings.h"
@@ -10,13 +11,11 @@
 #include "services/CustomAnalytics.h"
 
 using eng::Settings;
+using shown::setShown;
 
 namespace {
 void offTutorial() {
     if (Tutorial::instance) Tutorial::instance->offTutorial();
-}
-void show(eng::Object* o, bool on) {
-    if (o) o->setActive(on);
 }
 } // namespace
 
@@ -138,37 +137,37 @@ void BoostsManager::clickOnBoosts(eng::Object* item, bool isFirstTry) {
     boostNumberSelected = b ? b->boostNumber : 0;
     if (isFirstTry) {
         // The free button is the dialogue's only way on: nothing is charged or shopped.
-        show(getFreeButton.get(), true);
-        show(buyBoostButton.get(), false);
-        show(buyGemsButton.get(), false);
-        show(moreCoinsRequiredObject.get(), false);
+        setShown(getFreeButton.get(), true);
+        setShown(buyBoostButton.get(), false);
+        setShown(buyGemsButton.get(), false);
+        setShown(moreCoinsRequiredObject.get(), false);
         if (Tutorial::instance && buyGemsButton) Tutorial::instance->MoveHandOnPositionAndClick(buyGemsButton.get());
         okStatus = 1;
         boostsReqCoins = 0;
     } else {
-        show(getFreeButton.get(), false);
+        setShown(getFreeButton.get(), false);
         boostsReqCoins = b ? b->priceOfBoost : 0;
         if (priceText) priceText->text = std::to_string(boostsReqCoins);
         if (totalGems < boostsReqCoins) {
             moreCoinsRequired = boostsReqCoins - totalGems;
             if (textOfInformation) textOfInformation->text = std::to_string(moreCoinsRequired);
-            show(moreCoinsRequiredObject.get(), true);
-            show(buyGemsButton.get(), true);
-            show(buyBoostButton.get(), false);
+            setShown(moreCoinsRequiredObject.get(), true);
+            setShown(buyGemsButton.get(), true);
+            setShown(buyBoostButton.get(), false);
             okStatus = 2;
         } else {
             okStatus = 1;
             if (textOfInformation) textOfInformation->text.clear();
-            if (priceText) show(priceText->gameObject(), true);
-            show(moreCoinsRequiredObject.get(), false);
-            show(buyGemsButton.get(), false);
-            show(buyBoostButton.get(), true);
+            if (priceText) setShown(priceText->gameObject(), true);
+            setShown(moreCoinsRequiredObject.get(), false);
+            setShown(buyGemsButton.get(), false);
+            setShown(buyBoostButton.get(), true);
         }
     }
-    show(dialogueInformationPart.get(), true);
+    setShown(dialogueInformationPart.get(), true);
     if (textForStatment && b) textForStatment->text = LocalizationManager::translate(b->textForStatemt);
     if (bootsDialogue) {
-        show(bootsDialogue->parent(), true);
+        setShown(bootsDialogue->parent(), true);
         bootsDialogue->setActive(true);
     }
 }
@@ -178,7 +177,7 @@ void BoostsManager::showInformation(const std::string& unlockReqString) {
     if (hideTargetScreen) hideTargetScreen();
     if (informationOfunlockItem) informationOfunlockItem->text = LocalizationManager::translate(unlockReqString);
     if (dialogueInformation) {
-        show(dialogueInformation->parent(), true);
+        setShown(dialogueInformation->parent(), true);
         dialogueInformation->setActive(true);
     }
 }
@@ -199,7 +198,7 @@ void BoostsManager::clickOnOkButton() {
         CustomAnalytics::spent_virtual_currency("gems", boostsReqCoins);
     } else {
         if (shop) {
-            show(shop->parent(), true);
+            setShown(shop->parent(), true);
             shop->setActive(true);
             eng::Ref<eng::Object> s = shop;
             eng::tween::scaleTo(shop.get(), 1.2f, 0.2).onComplete([s] {
@@ -213,9 +212,9 @@ void BoostsManager::clickOnOkButton() {
 void BoostsManager::clickOnCrossButtn(eng::Object* dialogue) {
     SoundManager::play(&SoundManager::buttonSound);
     SoundManager::play(&SoundManager::popDownSound);
-    show(dialogue, false);
-    show(dialogueInformationPart.get(), false);
-    if (priceText) show(priceText->gameObject(), false);
+    setShown(dialogue, false);
+    setShown(dialogueInformationPart.get(), false);
+    if (priceText) setShown(priceText->gameObject(), false);
     if (showTargetScreen) showTargetScreen();
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/ItemsEconomy.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Shown.h"
 #include "foundation/SoundManager.h"
 #include "foundation/achievementManager.h"
 #include "platform/Anim.h"
@@ -14,11 +15,9 @@
 #include "services/CustomAnalytics.h"
 
 using eng::Settings;
+using shown::setShown;
 
 namespace {
-void show(eng::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
 std::string number(float v) {
     // The one-step bars read 0 or 1: shown as whole numbers when they are.
     if (v == static_cast<float>(static_cast<int>(v))) return std::to_string(static_cast<int>(v));
@@ -96,7 +95,7 @@ void SetProfileValues::refresh() {
         Achievement* a = row(i);
         if (!a) continue;
         if (a->status == 2 || a->no_collection == 1) {
-            show(rowChild(i, 7), true);
+            setShown(rowChild(i, 7), true);
             // A payment cut short by closing the screen leaves the button usable again.
             if (auto* b = rowChild(i, 7))
                 if (auto* button = b->getComponent<eng::Button>()) button->interactable = true;
@@ -105,7 +104,7 @@ void SetProfileValues::refresh() {
             if (auto* icon = rowChild(i, 2)) {
                 if (auto* img = icon->getComponent<eng::Image>()) img->sprite = trophyImage;
             }
-            show(rowChild(i, 8), true);
+            setShown(rowChild(i, 8), true);
             hideExtraThings(i);
         }
         int target = 0;
@@ -160,7 +159,7 @@ void SetProfileValues::updateNotificationText() {
     for (auto* t : {notificationText.get(), notificationInDialogueText.get()}) {
         if (!t) continue;
         t->text = std::to_string(count);
-        show(t->gameObject()->parent(), count > 0);
+        setShown(t->gameObject()->parent(), count > 0);
     }
     if (StatsButton)
         if (auto* anim = StatsButton->getComponent<eng::Animation>()) {
@@ -247,10 +246,10 @@ void SetProfileValues::CheckingAchievementCollectionNo(int n) {
         if (a) {
             if (c >= needBefore) {
                 a->collect_achive = 1;
-                show(rowChild(n, 8), true);
+                setShown(rowChild(n, 8), true);
                 hideExtraThings(n);
             } else {
-                show(rowChild(n, 7), false);
+                setShown(rowChild(n, 7), false);
                 a->no_collection = 0;
             }
         }
@@ -260,5 +259,5 @@ void SetProfileValues::CheckingAchievementCollectionNo(int n) {
 }
 
 void SetProfileValues::hideExtraThings(int n) {
-    for (int c : {7, 6, 5, 4, 3}) show(rowChild(n, c), false);
+    for (int c : {7, 6, 5, 4, 3}) setShown(rowChild(n, c), false);
 }

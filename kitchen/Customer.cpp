@@ -6,6 +6,7 @@
 #include "foundation/GameConstants.h"
 #include "foundation/ItemsEconomy.h"
 #include "foundation/ProductsGame.h"
+#include "foundation/Shown.h"
 #include "foundation/SoundManager.h"
 #include "kitchen/CustomerManager.h"
 #include "kitchen/GameManager.h"
@@ -13,14 +14,12 @@
 #include "platform/Log.h"
 #include "platform/Tween.h"
 
+using shown::setShown;
+
 namespace {
 
 eng::Object* objectAt(const std::vector<eng::Ref<eng::Object>>& list, size_t i) {
     return i < list.size() ? list[i].get() : nullptr;
-}
-
-void showObject(eng::Component* c, bool on) {
-    if (c && c->gameObject()) c->gameObject()->setActive(on);
 }
 
 bool isTutorialLevel(int level) {
@@ -63,10 +62,10 @@ void Customer::sendCustomerWithOrder(const std::vector<std::string>& orderIDs, i
 
     targetedNumber = targetedObjectNumber;
     if (targetedImage) {
-        showObject(targetedImage.get(), false);
+        setShown(targetedImage.get(), false);
         if (targetedObjectNumber >= 0 && targetedObjectNumber < static_cast<int>(imagesOfTarget.size()))
             targetedImage->sprite = imagesOfTarget[targetedObjectNumber];
-        if (targetedObjectNumber == 2) showObject(targetedImage.get(), true);
+        if (targetedObjectNumber == 2) setShown(targetedImage.get(), true);
     }
 
     eng::Ref<Customer> self = this;
@@ -167,7 +166,7 @@ eng::Routine Customer::startTimerOfCustomer(uint64_t forVisit) {
             if (!bodySprites.empty()) setBodySprite(2);
             else playAnimationOfCustomer(GameConstants::angryAnimCustomer, true);
             isAngery = true;
-            showObject(targetedImage.get(), false);
+            setShown(targetedImage.get(), false);
         }
         if (timeOfCustomer <= 0) {
             int angry = ItemsEconomy::instance ? ItemsEconomy::instance->customerAngryStatusNumber : 3;
@@ -209,10 +208,10 @@ void Customer::collectReward() {
     }
     bool show = rewardOfItems > 0 && dishesServed > 0 && !(targetedNumber == 2 && isAngery);
     if (show) {
-        showObject(targetedImage.get(), true);
-        showObject(coinsText.get(), true);
+        setShown(targetedImage.get(), true);
+        setShown(coinsText.get(), true);
     } else {
-        showObject(targetedImage.get(), false);
+        setShown(targetedImage.get(), false);
     }
 
     if (coinsText) {
@@ -350,7 +349,7 @@ void Customer::refreshCustomer() {
         // A customer already paying or gone takes no new patience.
         if (!c || c->visit != forVisit || c->payoutBegun || !c->isWaiting) return;
         c->isAngery = false;
-        if (c->targetedNumber == 2) showObject(c->targetedImage.get(), true);
+        if (c->targetedNumber == 2) setShown(c->targetedImage.get(), true);
         GameManager* gm = c->customerManager ? c->customerManager->gameManager.get() : nullptr;
         c->timeOfCustomer = gm ? static_cast<float>(gm->targetLCustomerTime) : static_cast<float>(c->totalTime);
         c->startPatience();

@@ -14,7 +14,7 @@
 #include "kitchen/GameComplete.h"
 #include "kitchen/GameManager.h"
 #include "kitchen/PowerUp.h"
-#include "kitchen/Shown.h"
+#include "foundation/Shown.h"
 #include "kitchen/Tutorial.h"
 #include "kitchen/UiMAnager.h"
 #include "platform/Log.h"

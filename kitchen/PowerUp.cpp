@@ -7,7 +7,7 @@
 #include "foundation/ItemsEconomy.h"
 #include "foundation/LocalizationManager.h"
 #include "kitchen/GameManager.h"
-#include "kitchen/Shown.h"
+#include "foundation/Shown.h"
 #include "kitchen/Tutorial.h"
 #include "kitchen/UiMAnager.h"
 #include "platform/Settings.h"
@@ -33,10 +33,6 @@ const PowerUpRow& rowOf(int number) {
         {GameConstants::doubleCoins, "2XCoinsPowerUpActive", &PowerUp::isDoubleCoins},
     };
     return rows[number];
-}
-
-void showOf(eng::Component* c, bool on) {
-    if (c) setShown(c->gameObject(), on);
 }
 
 // Through the text's own localized-text component when it has one.
@@ -177,7 +173,7 @@ void AutoServeCustomerBoost::FreeBoost() {
 
 // The price row or the missing-gems row, and one of the three confirms.
 void AutoServeCustomerBoost::showRows(bool missingGems, eng::Object* confirm) {
-    showOf(priceText.get(), !missingGems);
+    setShown(priceText.get(), !missingGems);
     setShown(moreCoinsRequiredObject.get(), missingGems);
     for (eng::Object* b : {buyGemsButton.get(), buyBoostButton.get(), freeUseButton.get()}) setShown(b, b == confirm);
 }
@@ -245,7 +241,7 @@ void AutoServeCustomerBoost::clickOnCrossButtn(eng::Object* dialogue) {
     SoundManager::play(&SoundManager::popDownSound);
     setShown(dialogue, false);
     setShown(dialogueInformationPart.get(), false);
-    showOf(priceText.get(), false);
+    setShown(priceText.get(), false);
 }
 
 void AutoServeCustomerBoost::clickOnCrossButtonOfDialogue(eng::Object* dialogue) {

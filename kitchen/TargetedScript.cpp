@@ -4,20 +4,19 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/Shown.h"
 #include "kitchen/GameManager.h"
 #include "kitchen/Tutorial.h"
 #include "kitchen/UiMAnager.h"
 #include "platform/Tween.h"
 
-static void showObjectOf(eng::Component* c, bool on) {
-    if (c && c->gameObject()) c->gameObject()->setActive(on);
-}
+using shown::setShown;
 
 void TargetedScript::start() {
     if (!GameManager::isBonusLevel()) return;
-    showObjectOf(bonus_TargetCurrentText.get(), true);
-    showObjectOf(targetCurrentText.get(), false);
-    showObjectOf(targetTotalText.get(), false);
+    setShown(bonus_TargetCurrentText.get(), true);
+    setShown(targetCurrentText.get(), false);
+    setShown(targetTotalText.get(), false);
 }
 
 eng::Text* TargetedScript::currentText() const {
@@ -32,10 +31,10 @@ void TargetedScript::setTargetIconAndText(int32_t iconNumber, int32_t totalTarge
         if (sideTargetImage) {
             if (sideTarget > 0 && sideTarget < static_cast<int>(sideTargetSprites.size()))
                 sideTargetImage->sprite = sideTargetSprites[sideTarget];
-            showObjectOf(sideTargetImage.get(), true);
+            setShown(sideTargetImage.get(), true);
         }
     } else {
-        showObjectOf(sideTargetImage.get(), false);
+        setShown(sideTargetImage.get(), false);
     }
     if (targetedIcon && iconNumber >= 0 && iconNumber < static_cast<int>(targetIconSprite.size()))
         targetedIcon->sprite = targetIconSprite[iconNumber];

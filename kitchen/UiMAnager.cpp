@@ -4,7 +4,7 @@
 #include "foundation/SoundManager.h"
 #include "kitchen/Combo.h"
 #include "kitchen/GameManager.h"
-#include "kitchen/Shown.h"
+#include "foundation/Shown.h"
 #include "kitchen/TargetedScript.h"
 #include "kitchen/TimerOrCustomer.h"
 #include "platform/Log.h"

@@ -5,10 +5,13 @@
 
 #include "foundation/GameConstants.h"
 #include "foundation/ItemsEconomy.h"
+#include "foundation/Shown.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "services/CustomAnalytics.h"
 #include "upgrades/UpgradeItemsManager.h"
+
+using shown::setShown;
 
 namespace {
 
@@ -18,10 +21,6 @@ std::string tierKey(const char* key, int32_t n) { return std::string(key) + std:
 
 // A stored counter up by one (read with its default when missing).
 void addToCounter(const char* key, int32_t missing) { eng::Settings::setInt(key, eng::Settings::getInt(key, missing) + 1); }
-
-void show(eng::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
 
 const ItemsEconomy::PropertyRow* property(const char* name) {
     if (!name) return nullptr;
@@ -109,7 +108,7 @@ int32_t UpgradeItems::tierPrice(int32_t k) {
     if (k != 1 || !row->hasTutorial()) return listed;
     const int32_t level = upgradeItemsManager ? upgradeItemsManager->mapLevelNumber() : 0;
     if (level != row->tutorialLevel || stored(tierKey(row->key, 1))) return listed;
-    show(marker(), true);
+    setShown(marker(), true);
     switch (row->tutorial) {
     case TutorialPrice::CoinsMinus: {
         const int32_t coins = ItemsEconomy::instance ? ItemsEconomy::instance->SET_GET_TOTAL_COINS_OF_GAME() : 0;
@@ -154,7 +153,7 @@ void UpgradeItems::updateStatusOfUpgrade() {
     // Each step overwrites the one before: the card ends in the highest state whose key is set.
     if (!stored(GameConstants::key(GameConstants::levelNumber, row->level))) {
         unlockLevelNumber = row->notice;
-        show(priceInfo.get(), false);
+        setShown(priceInfo.get(), false);
         if (auto* img = gameObject()->getComponent<eng::Image>()) img->sprite = boxImage;
         isUnlocked = false;
         return;
@@ -256,15 +255,15 @@ void UpgradeItems::changeStatusOfUpgradeItem(int status) {
     eng::Object* badge = finishUpgradeImage ? finishUpgradeImage->gameObject() : nullptr;
     eng::Object* price = coinsInfoText ? coinsInfoText->gameObject() : nullptr;
     if (status == 1) {
-        show(priceInfo.get(), false);
-        show(badge, true);
-        show(price, false);
+        setShown(priceInfo.get(), false);
+        setShown(badge, true);
+        setShown(price, false);
         if (auto* b = gameObject()->getComponent<eng::Button>()) b->interactable = false;
         isUpgradedComplete = true;
     } else {
-        show(priceInfo.get(), true);
-        show(badge, false);
-        show(price, true);
+        setShown(priceInfo.get(), true);
+        setShown(badge, false);
+        setShown(price, true);
         if (coinsInfoText) coinsInfoText->text = std::to_string(priceOfUpgrade);
         isUpgradedComplete = false;
     }
@@ -274,7 +273,7 @@ void UpgradeItems::changeStatusOfUpgradeItem(int status) {
 
 void UpgradeItems::upgradeClickedItem() {
     if (!row) return;
-    if (row->hasTutorial()) show(marker(), false);
+    if (row->hasTutorial()) setShown(marker(), false);
     if (row->effect == CardEffect::PriceFirst) {
         write(row->value, read(row->value) + effectFactor);
         if (row->counter == CardCounter::HummusLook) addToCounter("hummasUpdateCounter", 0);

@@ -4,6 +4,7 @@
 
 #include "foundation/GameConstants.h"
 #include "foundation/ItemsEconomy.h"
+#include "foundation/Shown.h"
 #include "foundation/SoundManager.h"
 #include "foundation/achievementManager.h"
 #include "platform/Anim.h"
@@ -13,15 +14,10 @@
 #include "services/CustomAnalytics.h"
 #include "upgrades/UpgradeItems.h"
 
+using shown::setParentShown;
+using shown::setShown;
+
 namespace {
-
-void show(eng::Object* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void showParent(eng::Object* o, bool on) {
-    if (o && o->parent() && o->parent() != eng::world().sceneRoot()) o->parent()->setActive(on);
-}
 
 UpgradeItems* cardOf(eng::Object* o) { return o ? o->getComponent<UpgradeItems>() : nullptr; }
 
@@ -60,8 +56,8 @@ void UpgradeItemsManager::openDialogue(eng::Object* dialogue) {
     if (!dialogue) return;
     // A closing still under way must not hide the dialogue opened now.
     eng::tween::kill(dialogue);
-    showParent(dialogue, true);
-    show(dialogue, true);
+    setParentShown(dialogue, true);
+    setShown(dialogue, true);
     dialogue->setLocalScale(1.0f);
     eng::Ref<eng::Object> d = dialogue;
     eng::tween::scaleTo(dialogue, 1.2f, 0.2).onComplete([d] {
@@ -78,12 +74,12 @@ void UpgradeItemsManager::closeDialogue(eng::Object* dialogue, bool hideRows) {
         if (!d) return;
         eng::tween::scaleTo(d.get(), 1.0f, 0.2).onComplete([d, self, hideRows] {
             if (!d) return;
-            showParent(d.get(), false);
+            setParentShown(d.get(), false);
             if (!self || !hideRows) return;
-            show(self->advantageInformationPart.get(), false);
-            show(self->quatityInformationPart.get(), false);
-            show(self->dialogueInformationPart.get(), false);
-            if (self->coinImageForShop) show(self->coinImageForShop->gameObject(), false);
+            setShown(self->advantageInformationPart.get(), false);
+            setShown(self->quatityInformationPart.get(), false);
+            setShown(self->dialogueInformationPart.get(), false);
+            if (self->coinImageForShop) setShown(self->coinImageForShop->gameObject(), false);
         });
     });
 }
@@ -99,11 +95,11 @@ void UpgradeItemsManager::clickOnItemForUpgrade(eng::Object* upgradedItem) {
         if (totalCoins < upgradeReqCoins) {
             moreCoinsRequired = upgradeReqCoins - totalCoins;
             if (textOfInformation) textOfInformation->text = std::to_string(moreCoinsRequired);
-            show(dialogueInformationPart.get(), true);
-            if (coinImageForShop) show(coinImageForShop->gameObject(), true);
+            setShown(dialogueInformationPart.get(), true);
+            if (coinImageForShop) setShown(coinImageForShop->gameObject(), true);
             okStatus = 2;
         } else {
-            show(dialogueInformationPart.get(), false);
+            setShown(dialogueInformationPart.get(), false);
             okStatus = 1;
         }
         confirmOpen = true;
@@ -135,7 +131,7 @@ void UpgradeItemsManager::commonInformationForUpgradedItem() {
     };
     for (const RowOfDialogue& r : rows) {
         if (r.pictures.empty()) continue;
-        show(r.part, true);
+        setShown(r.part, true);
         for (size_t i = 0; i < 2; ++i) {
             if (r.images[i] && i < r.pictures.size()) r.images[i]->sprite = r.pictures[i];
             if (r.texts[i]) r.texts[i]->text = std::to_string(i == 0 ? r.from : r.to);
@@ -163,8 +159,8 @@ void UpgradeItemsManager::clickOnOkButton() {
     if (okStatus != 1) {
         if (eng::Object* s = shop.get()) {
             eng::tween::kill(s);
-            showParent(s, true);
-            show(s, true);
+            setParentShown(s, true);
+            setShown(s, true);
             eng::Ref<eng::Object> ref = s;
             eng::tween::scaleTo(s, 1.2f, 0.2).onComplete([ref] {
                 if (ref) eng::tween::scaleTo(ref.get(), 1.0f, 0.2);
@@ -191,7 +187,7 @@ void UpgradeItemsManager::clickOnOkButton() {
     SoundManager::play(&SoundManager::upgradeItemSound);
     if (ItemsEconomy::instance) ItemsEconomy::instance->SUBTRACT_TOTAL_COINS_OF_GAME(upgradeReqCoins);
     showMapCoins();
-    show(card->marker(), false);
+    setShown(card->marker(), false);
     card->upgradeClickedItem();
     const std::string step = std::to_string(card->unlockedNumber - 1);
     CustomAnalytics::upgrade_item(card->gameObject()->name,
@@ -222,8 +218,8 @@ void UpgradeItemsManager::updateAchievementData() {
 void UpgradeItemsManager::clickOnContineuButton() {
     SoundManager::play(&SoundManager::buttonSound);
     SoundManager::play(&SoundManager::popDownSound);
-    show(gameObject(), false);
-    for (auto& w : upgradeWindows) show(w.get(), false);
+    setShown(gameObject(), false);
+    for (auto& w : upgradeWindows) setShown(w.get(), false);
     CustomAnalytics::logDesignEvent("shop_closed_upgrades");
 }
 
@@ -232,8 +228,8 @@ void UpgradeItemsManager::clickOnChangeRack(eng::Object* window) {
         if (a)
             if (auto* anim = a->getComponent<eng::Animator>()) anim->enabled = false;
     SoundManager::play(&SoundManager::itemTapSound);
-    for (auto& r : allRackWindows) show(r.get(), false);
-    show(window, true);
+    for (auto& r : allRackWindows) setShown(r.get(), false);
+    setShown(window, true);
     CustomAnalytics::logDesignEvent("upgrades_back_forth");
 }
 
@@ -268,7 +264,7 @@ void UpgradeItemsManager::recommendOption(UpgradeItems* /*upgradeItem*/) {
         if (!card) continue;
         totalCoins = storedCoins();
         const bool hint = totalCoins >= card->priceOfUpgrade && !card->isUpgradedComplete && card->isUnlocked;
-        show(card->marker(), hint);
+        setShown(card->marker(), hint);
     }
 }
 
@@ -301,12 +297,12 @@ void UpgradeItemsManager::showUpgradeWindow(int32_t restaurant) {
         return;
     }
     eng::Object* window = upgradeWindows[static_cast<size_t>(restaurant)].get();
-    show(gameObject(), true);
-    showParent(window, true);
-    show(window, true);
+    setShown(gameObject(), true);
+    setParentShown(window, true);
+    setShown(window, true);
     // The first rack, as each opening begins.
     for (auto& r : allRackWindows)
-        if (r && r->parent() == window) show(r.get(), false);
-    if (window->childCount() > 0) show(window->child(0), true);
+        if (r && r->parent() == window) setShown(r.get(), false);
+    if (window->childCount() > 0) setShown(window->child(0), true);
     refreshCardsOf(restaurant);
 }

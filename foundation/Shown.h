@@ -1,12 +1,16 @@
 #pragma once
-// Showing and hiding a kitchen dialogue and its backdrop: the backdrop is the
-// dialogue's parent, never the scene root.
+// Showing and hiding what a screen may lack: a missing object is passed over.
+// A dialogue's backdrop is its parent, never the scene root.
 #include "platform/World.h"
 
 namespace shown {
 
 inline void setShown(eng::Object* o, bool on) {
     if (o) o->setActive(on);
+}
+
+inline void setShown(eng::Component* c, bool on) {
+    if (c) setShown(c->gameObject(), on);
 }
 
 inline void setParentShown(eng::Object* o, bool on) {
