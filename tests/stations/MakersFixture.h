@@ -68,6 +68,18 @@ public:
 
     static void setSeconds(const std::string& key, int s) { eng::Settings::setInt(key, s); }
 
+    // What `make` builds, woken as one batch, after the first frame.
+    template <class Make>
+    auto built(Make make) {
+        decltype(make()) made = nullptr;
+        {
+            eng::BuildScope b;
+            made = make();
+        }
+        eng::world().frame(kFrame);
+        return made;
+    }
+
     // Products that reached a manager's entry point (those find no holder yet).
     int handedTo(const std::string& entry) const {
         int n = 0;

@@ -108,12 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Stations, StationTimeline, ::testing::ValuesIn(kStation
 
 TEST_F(MakersTest, TapsDuringABatchOrOnAnUnclickableMakerDoNothing) {
     setSeconds(GameConstants::timerOfTandoor, 7);
-    Tandoor* t = nullptr;
-    {
-        BuildScope b;
-        t = tandoor();
-    }
-    world().frame(kFrame);
+    Tandoor* t = built([&] { return tandoor(); });
     t->isClickable = false;
     world().tap(t->gameObject());
     EXPECT_FALSE(t->isWorking);
@@ -134,12 +129,7 @@ TEST_F(MakersTest, TapsDuringABatchOrOnAnUnclickableMakerDoNothing) {
 
 TEST_F(MakersTest, FryerTapMidBatchStillClicksButStartsNothing) {
     setSeconds(GameConstants::timerOfFryer, 5);
-    Fryer* f = nullptr;
-    {
-        BuildScope b;
-        f = fryer();
-    }
-    world().frame(kFrame);
+    Fryer* f = built([&] { return fryer(); });
     f->isFree = false;
     world().tap(f->gameObject());
     EXPECT_FALSE(f->isWorking);
@@ -165,12 +155,7 @@ TEST_F(MakersTest, FryerTapMidBatchStillClicksButStartsNothing) {
 
 TEST_F(MakersTest, MakerRingPopsFillsAndShrinksAwayAfterTheBatch) {
     setSeconds(GameConstants::timerOfPieMaking, 4);
-    PieMaker* p = nullptr;
-    {
-        BuildScope b;
-        p = pieMaker();
-    }
-    world().frame(kFrame);
+    PieMaker* p = built([&] { return pieMaker(); });
     world().tap(p->gameObject());
     EXPECT_EQ(p->gameObject()->getComponent<Image>()->sprite, "closed0");
     EXPECT_TRUE(p->Glow->activeSelf());
@@ -187,12 +172,7 @@ TEST_F(MakersTest, MakerRingPopsFillsAndShrinksAwayAfterTheBatch) {
 
 TEST_F(MakersTest, CakeMakerRingHasNoPopsAndHidesWhenFull) {
     setSeconds(GameConstants::timerOfCakeMaking, 3);
-    CakeMaker* c = nullptr;
-    {
-        BuildScope b;
-        c = cakeMaker();
-    }
-    world().frame(kFrame);
+    CakeMaker* c = built([&] { return cakeMaker(); });
     world().tap(c->gameObject());
     EXPECT_EQ(c->gameObject()->getComponent<Image>()->sprite, "baking");
     world().advance(1);
@@ -204,12 +184,7 @@ TEST_F(MakersTest, CakeMakerRingHasNoPopsAndHidesWhenFull) {
 
 TEST_F(MakersTest, TandoorFramesStepByTheBatchTimeOverTheFrameCount) {
     setSeconds(GameConstants::timerOfTandoor, 7);   // 4 frames: every 1.75 s
-    Tandoor* t = nullptr;
-    {
-        BuildScope b;
-        t = tandoor();
-    }
-    world().frame(kFrame);
+    Tandoor* t = built([&] { return tandoor(); });
     world().tap(t->gameObject());
     Image* inside = t->nanInTandoor->getComponent<Image>();
     EXPECT_EQ(inside->sprite, "f0");
@@ -223,13 +198,11 @@ TEST_F(MakersTest, TandoorFramesStepByTheBatchTimeOverTheFrameCount) {
 
 TEST_F(MakersTest, AMakerWithoutFramesStillEndsOnTime) {
     setSeconds(GameConstants::timerOfHummusMachine, 2);
-    HummusMaking* h = nullptr;
-    {
-        BuildScope b;
-        h = hummusMaker();
-        h->hummusAnimationImages.clear();
-    }
-    world().frame(kFrame);
+    HummusMaking* h = built([&] {
+        HummusMaking* made = hummusMaker();
+        made->hummusAnimationImages.clear();
+        return made;
+    });
     world().tap(h->gameObject());
     world().advance(2.05);
     EXPECT_FALSE(h->isWorking);
@@ -243,12 +216,7 @@ TEST_F(MakersTest, MachineFramesStepInWholeSeconds) {
                           Case{3, {5 * kFrame}, {"f3"}}}) {
         SetUp();
         setSeconds(GameConstants::timerOfSugerCaneMachine, c.seconds);
-        SugerCaneMachine* m = nullptr;
-        {
-            BuildScope b;
-            m = sugerCane();
-        }
-        world().frame(kFrame);
+        SugerCaneMachine* m = built([&] { return sugerCane(); });
         double now = 0;
         for (size_t i = 0; i < c.at.size(); ++i) {
             world().advance(c.at[i] - now);
@@ -260,12 +228,7 @@ TEST_F(MakersTest, MachineFramesStepInWholeSeconds) {
 
 TEST_F(MakersTest, LassiPotCyclesItsFramesEveryTenthOfASecond) {
     setSeconds(GameConstants::timerOfChattiLasi, 7);
-    Chatti_Lassi* m = nullptr;
-    {
-        BuildScope b;
-        m = lassi();
-    }
-    world().frame(kFrame);
+    Chatti_Lassi* m = built([&] { return lassi(); });
     Image* pot = m->chattiAnimation->getComponent<Image>();
     EXPECT_TRUE(m->chattiAnimation->activeSelf());
     EXPECT_EQ(pot->sprite, "f0");
@@ -277,12 +240,7 @@ TEST_F(MakersTest, LassiPotCyclesItsFramesEveryTenthOfASecond) {
 
 TEST_F(MakersTest, SodaMachinePoursTheStandingGlassAndSendsAFullOneOnTheTable) {
     setSeconds(GameConstants::timerOfSodaMachine, 4);
-    Juicer_Soda* s = nullptr;
-    {
-        BuildScope b;
-        s = soda();
-    }
-    world().frame(kFrame);
+    Juicer_Soda* s = built([&] { return soda(); });
     Image* pour = s->poringImages->getComponent<Image>();
     EXPECT_TRUE(s->poringImages->activeSelf());
     EXPECT_EQ(pour->sprite, "p0");
@@ -308,13 +266,11 @@ TEST_F(MakersTest, SodaMachinePoursTheStandingGlassAndSendsAFullOneOnTheTable) {
 
 TEST_F(MakersTest, SodaWithOnePourFrameShowsItForTheWholePour) {
     setSeconds(GameConstants::timerOfSodaMachine, 1);
-    Juicer_Soda* s = nullptr;
-    {
-        BuildScope b;
-        s = soda();
-        s->spriteOfPouring = {"only"};
-    }
-    world().frame(kFrame);
+    Juicer_Soda* s = built([&] {
+        Juicer_Soda* made = soda();
+        made->spriteOfPouring = {"only"};
+        return made;
+    });
     world().advance(0.35);
     EXPECT_EQ(s->poringImages->getComponent<Image>()->sprite, "only");
     world().advance(0.75);
@@ -325,12 +281,7 @@ TEST_F(MakersTest, SodaWithOnePourFrameShowsItForTheWholePour) {
 
 TEST_F(MakersTest, AServeRestartsAnIdleMachineButNotAWorkingOne) {
     setSeconds(GameConstants::timerOfSugerCaneMachine, 3);
-    SugerCaneMachine* m = nullptr;
-    {
-        BuildScope b;
-        m = sugerCane();
-    }
-    world().frame(kFrame);
+    SugerCaneMachine* m = built([&] { return sugerCane(); });
     world().advance(1);
     m->startJuicer();   // a glass served while it works: ignored, nothing queued
     world().advance(2.2);
@@ -430,12 +381,7 @@ TEST_F(MakersTest, TiersSetPicturesAndProductsPerBatch) {
 TEST_F(MakersTest, FriesPacketsAreReadOneByOneAndTheLastBoughtWins) {
     Settings::setInt(GameConstants::key(GameConstants::unlockFriesPackets, "Soup1"), 1);
     Settings::setInt(GameConstants::key(GameConstants::unlockFriesPackets, "Soup3"), 1);
-    Fryer* f = nullptr;
-    {
-        BuildScope b;
-        f = fryer();
-    }
-    world().frame(kFrame);
+    Fryer* f = built([&] { return fryer(); });
     f->upgradeItem();
     EXPECT_EQ(f->gameObject()->getComponent<Image>()->sprite, "Fryer2");
     EXPECT_EQ(f->fires()->getComponent<Image>()->sprite, "Fries2");
@@ -443,15 +389,13 @@ TEST_F(MakersTest, FriesPacketsAreReadOneByOneAndTheLastBoughtWins) {
 }
 
 TEST_F(MakersTest, MakerShowsByItsUnlockKeyAndCelebratesOnlyTheFirstTime) {
-    GolGappyMaker* g = nullptr;
-    {
-        BuildScope b;
-        g = golGappyMaker();
-        g->byDefaultUnlock = false;
-        g->unlockParticles = newObject("Particles", g->gameObject());
-        g->unlockParticles->setActive(false);
-    }
-    world().frame(kFrame);
+    GolGappyMaker* g = built([&] {
+        GolGappyMaker* made = golGappyMaker();
+        made->byDefaultUnlock = false;
+        made->unlockParticles = newObject("Particles", made->gameObject());
+        made->unlockParticles->setActive(false);
+        return made;
+    });
     g->upgradeItem();
     EXPECT_FALSE(g->gameObject()->activeSelf());
     Settings::setInt(GameConstants::key(GameConstants::unlockItemsStatus, "GolGappyMaker"), 1);
