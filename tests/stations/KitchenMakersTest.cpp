@@ -3,12 +3,8 @@
 // hidden by the level starts nothing.
 #include <gtest/gtest.h>
 
-#include "foundation/ProductsGame.h"
-#include "foundation/achievementManager.h"
-#include "platform/Files.h"
-#include "scenes/KitchenScene.h"
-#include "tests/platform/TempDir.h"
 #include "tests/stations/MakersFixture.h"
+#include "tests/stations/RealKitchenFixture.h"
 
 using namespace eng;
 using makers_test::kFrame;
@@ -26,48 +22,22 @@ const char* kTable = R"([[
       "Unlock Items":[],"Customers":[{"Order 1":"D1_1"}]}] ]
 ]])";
 
-class KitchenMakersTest : public ::testing::Test {
+class KitchenMakersTest : public stations_test::RealKitchenTest {
 protected:
-    krtest::TempDir dataDir;
-    GameManager* gm = nullptr;
     LogCapture log;
 
+    KitchenMakersTest() : RealKitchenTest(kTable) {}
+
     void SetUp() override {
-        world().reset();
-        Settings::openInMemory();
-        files::setDataDir(dataDir.path());
-        {
-            BuildScope b;
-            Object* services = newObject("Services");
-            services->addComponent<ItemsEconomy>();
-            services->addComponent<ProductsGame>();
-            services->addComponent<achievementManager>();
-        }
-        world().frame(kFrame);
+        RealKitchenTest::SetUp();
         for (const std::string* key : {&GameConstants::timerOfTandoor, &GameConstants::timerOfHummusMachine,
                                        &GameConstants::timerOfPieMaking, &GameConstants::timerOfCakeMaking,
                                        &GameConstants::timerOfgolGappyMaking})
             Settings::setInt(*key, 2);
     }
-    void TearDown() override { world().reset(); }
-
-    void play(const std::string& scene, int level) {
-        ASSERT_TRUE(ItemsEconomy::instance->loadLevelTable(kTable));
-        ASSERT_TRUE(ItemsEconomy::instance->initializeData(level, 1));
-        {
-            BuildScope b;
-            buildKitchenScene(scene);
-        }
-        world().frame(kFrame);
-        world().frame(kFrame);   // the level's layout, shown at set-up, starts its stations
-        gm = GameManager::instance.get();
-        ASSERT_NE(gm, nullptr);
-    }
-    int handedTo(const std::string& entry) const {
-        int n = 0;
-        for (auto& l : log.lines()) n += l.find(entry + ": no holder takes") != std::string::npos;
-        return n;
-    }
+    // The level's layout, shown at set-up, starts its stations on the second frame.
+    void play(const std::string& scene, int level) { RealKitchenTest::play(scene, level, 2); }
+    int handedTo(const std::string& entry) const { return makers_test::handedTo(log, entry); }
     // Taps a maker where it stands on screen, as the player would.
     static void tapOnScreen(Object* o) {
         world().tapAt({o->position().x, o->position().y});

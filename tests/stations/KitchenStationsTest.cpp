@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/ProductsGame.h"
 #include "platform/Log.h"
-#include "scenes/KitchenScene.h"
+#include "tests/stations/RealKitchenFixture.h"
 #include "tests/stations/StationsFixture.h"
 
 using namespace eng;
@@ -29,37 +28,10 @@ const char* kTable = R"([[
       "Unlock Items":[],"Customers":[{"Order 1":"A1_0"}]}] ]
 ]])";
 
-class KitchenStationsTest : public ::testing::Test {
+class KitchenStationsTest : public RealKitchenTest {
 protected:
-    krtest::TempDir dataDir;
-    GameManager* gm = nullptr;
+    KitchenStationsTest() : RealKitchenTest(kTable) {}
 
-    void SetUp() override {
-        world().reset();
-        Settings::openInMemory();
-        files::setDataDir(dataDir.path());
-        {
-            BuildScope b;
-            Object* services = newObject("Services");
-            services->addComponent<ItemsEconomy>();
-            services->addComponent<ProductsGame>();
-            services->addComponent<achievementManager>();
-        }
-        world().frame(kFrame);   // the services start (the economy reads the shipped table)
-    }
-    void TearDown() override { world().reset(); }
-
-    void play(const std::string& scene, int level) {
-        ASSERT_TRUE(ItemsEconomy::instance->loadLevelTable(kTable));
-        ASSERT_TRUE(ItemsEconomy::instance->initializeData(level, 1));
-        {
-            BuildScope b;
-            buildKitchenScene(scene);
-        }
-        world().frame(kFrame);
-        gm = GameManager::instance.get();
-        ASSERT_NE(gm, nullptr);
-    }
     // The kitchen's counter item of one class.
     template <class T> T* counterItem() const {
         for (auto& item : gm->cookingItemManager->cookingItems)

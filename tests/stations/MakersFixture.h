@@ -30,6 +30,13 @@ namespace makers_test {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+// Products that reached a manager's entry point (those find no holder yet).
+inline int handedTo(const eng::LogCapture& log, const std::string& entry) {
+    int n = 0;
+    for (auto& l : log.lines()) n += l.find(entry + ": no holder takes") != std::string::npos;
+    return n;
+}
+
 class MakersTest : public ::testing::Test {
 public:
     eng::Object* counter = nullptr;
@@ -80,12 +87,7 @@ public:
         return made;
     }
 
-    // Products that reached a manager's entry point (those find no holder yet).
-    int handedTo(const std::string& entry) const {
-        int n = 0;
-        for (auto& l : log.lines()) n += l.find(entry + ": no holder takes") != std::string::npos;
-        return n;
-    }
+    int handedTo(const std::string& entry) const { return makers_test::handedTo(log, entry); }
     static int played(const std::string& clip) {
         int n = 0;
         for (auto& e : eng::sound::recording()->events) n += e.clip == clip;
