@@ -12,7 +12,7 @@ void TappingItems::showByUnlockKey() {
     if (unlocked && eng::Settings::getInt(shown, 0) == 0) {
         eng::Settings::setInt(shown, 1);
         if (unlockParticles) unlockParticles->setActive(true);
-        if (auto* s = SoundManager::_instance.get()) s->upgradeItemSound(1);
+        SoundManager::play(&SoundManager::upgradeItemSound);
     }
     self->setActive(unlocked);
 }

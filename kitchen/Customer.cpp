@@ -114,7 +114,7 @@ void Customer::startPatience() {
 }
 
 void Customer::loadOrders() {
-    if (SoundManager::_instance) SoundManager::_instance->loadOrderSound(1.0f);
+    SoundManager::play(&SoundManager::loadOrderSound);
     GameManager* gm = customerManager ? customerManager->gameManager.get() : nullptr;
     bool tutorial = gm && isTutorialLevel(gm->levelNumber);
     for (size_t i = 0; i < orderID.size(); ++i) {
@@ -375,15 +375,11 @@ void Customer::doOffAnimationOfCustomer() {
 }
 
 void Customer::happySound() {
-    if (!SoundManager::_instance) return;
-    if (isMan) SoundManager::_instance->maleHappySound(1.0f);
-    else SoundManager::_instance->femaleHappySound(1.0f);
+    SoundManager::play(isMan ? &SoundManager::maleHappySound : &SoundManager::femaleHappySound);
 }
 
 void Customer::angrySound() {
-    if (!SoundManager::_instance) return;
-    if (isMan) SoundManager::_instance->maleAngrySound(1.0f);
-    else SoundManager::_instance->femaleAngrySound(1.0f);
+    SoundManager::play(isMan ? &SoundManager::maleAngrySound : &SoundManager::femaleAngrySound);
 }
 
 void Customer::checkIfIsAutoServe() {

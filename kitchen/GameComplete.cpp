@@ -254,12 +254,12 @@ void GameComplete::scaleReward(size_t index, float scale) {
 }
 
 bool GameComplete::coinsTick(float& counter, int32_t value) {
-    if (SoundManager* s = sound()) s->coinsCountSound(0.5f);
+    SoundManager::play(&SoundManager::coinsCountSound, 0.5f);
     setText(totalCoinsText.get(), std::to_string(eng::random::range(0, value)));
     counter -= 0.05f;
     if (counter > 0) return false;
     setText(totalCoinsText.get(), std::to_string(value));
-    if (SoundManager* s = sound()) s->coinsAddSound(1.0f);
+    SoundManager::play(&SoundManager::coinsAddSound);
     return true;
 }
 
@@ -279,14 +279,14 @@ eng::Routine GameComplete::countTotalCoins() {
     scaleReward(1, 1.0f);
     co_await eng::wait(0.2);
 
-    if (SoundManager* s = sound()) s->itemUnlockSound(1.0f);
+    SoundManager::play(&SoundManager::itemUnlockSound);
     scaleReward(2, 1.2f);
     co_await eng::wait(0.2);
     if (gameManager) setText(keyText.get(), std::to_string(gameManager->targetLKeys));
     scaleReward(2, 1.0f);
     co_await eng::wait(0.2);
 
-    if (SoundManager* s = sound()) s->itemUnlockSound(1.0f);
+    SoundManager::play(&SoundManager::itemUnlockSound);
     scaleReward(3, 1.2f);
     co_await eng::wait(0.2);
     if (gameManager) setText(comboText.get(), "+" + std::to_string(gameManager->getComboCoins()));
@@ -330,7 +330,7 @@ void GameComplete::onRewardedVideoCompleted() {
     startCoroutine(countRewardOfWatchVideo(reward));
     if (ItemsEconomy* e = economy()) e->SET_GET_TOTAL_COINS_OF_GAME(reward);
     if (g) g->showCoins();
-    if (SoundManager* s = sound()) s->coinsCountSound(1.0f);
+    SoundManager::play(&SoundManager::coinsCountSound);
     for (auto& label : watchVideoText)
         if (label && label->gameObject()->parent()) label->gameObject()->parent()->setActive(false);
     CustomAnalytics::earn_virtual_currency("coins", coins);
@@ -340,7 +340,7 @@ void GameComplete::onRewardedVideoCompleted() {
 void GameComplete::calickOnSkipLevelWatchVedio() {
     const int32_t level = gameManager ? gameManager->levelNumber : 0;
     CustomAnalytics::logDesignEvent("rewardedAd_levelskip_" + std::to_string(level));
-    if (SoundManager* s = sound()) s->buttonSound(1.0f);
+    SoundManager::play(&SoundManager::buttonSound);
     GameConstants::checkForWatchVideo = "SkipLevel";
     if (AdsManagerWrapper* a = ads()) {
         eng::Ref<GameComplete> self(this);
@@ -351,7 +351,7 @@ void GameComplete::calickOnSkipLevelWatchVedio() {
 }
 
 void GameComplete::openFacebookPage() {
-    if (SoundManager* s = sound()) s->buttonSound(1.0f);
+    SoundManager::play(&SoundManager::buttonSound);
 }
 
 // --- services
@@ -367,7 +367,7 @@ void GameComplete::callAd() {
 
 void GameComplete::commonThings(const std::string& /*text*/) {
     eng::world().setTimeScale(1);
-    if (SoundManager* s = sound()) s->buttonSound(1.0f);
+    SoundManager::play(&SoundManager::buttonSound);
 }
 
 // --- leaving

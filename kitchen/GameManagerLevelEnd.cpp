@@ -49,14 +49,6 @@ constexpr int32_t kRatePromptAt = 5;
 using shown::setParentShown;
 using shown::setShown;
 
-void buttonSound() {
-    if (SoundManager::_instance) SoundManager::_instance->buttonSound(1);
-}
-
-void popUpSound() {
-    if (SoundManager::_instance) SoundManager::_instance->popUpSound(1);
-}
-
 // Through the text's own localized-text component when it has one.
 void localize(eng::Text* t) {
     if (!t) return;
@@ -157,14 +149,14 @@ void GameManager::showWarningDialogue() {
 
     setParentShown(warningDialogue.get(), true);
     setShown(warningDialogue.get(), true);
-    popUpSound();
+    SoundManager::play(&SoundManager::popUpSound);
 }
 
 void GameManager::clickOnBuyButtonOfWarningDialogue() {
     if (isWarningDialogueClicked) return;
     isWarningDialogueClicked = true;
-    buttonSound();
-    popUpSound();
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popUpSound);
     setShown(warningDialogue.get(), false);
     setParentShown(warningDialogue.get(), false);
 
@@ -203,8 +195,8 @@ void GameManager::clickOnBuyButtonOfWarningDialogue() {
 }
 
 void GameManager::clickOnNoButtonOdWarningDialogue() {
-    buttonSound();
-    popUpSound();
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popUpSound);
     setShown(warningDialogue.get(), false);
     setParentShown(warningDialogue.get(), false);
     if (gameComplete) gameComplete->levelFailed();
@@ -223,7 +215,7 @@ void GameManager::achievementsDataMoreCustomer() {
 void GameManager::openShopDialogue() {
     isWarningDialogueClicked = false;
     isShopClosing = false;
-    popUpSound();
+    SoundManager::play(&SoundManager::popUpSound);
     setParentShown(shopDialogue.get(), true);
     setShown(shopDialogue.get(), true);
     if (shopDialogue) popShop(shopDialogue.get());
@@ -234,8 +226,8 @@ void GameManager::clickOnCrossButtonOfShop() {
     if (isShopClosing) return;
     isShopClosing = true;
     if (AdsManagerWrapper::Instance) AdsManagerWrapper::Instance->ShowInterstitial();
-    buttonSound();
-    popUpSound();
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popUpSound);
     eng::log::debug("working");
     eng::Object* shop = shopDialogue.get();
     if (!shop) {
@@ -295,7 +287,7 @@ void GameManager::clickOnNotNow() { answerRateDialogue("Not Now Button Pressed f
 void GameManager::answerRateDialogue(const char* buttonText) {
     UiMAnager::unfreezeTime();
     CustomAnalytics::logDesignEvent(std::string(buttonText) + "_gameplay");
-    buttonSound();
+    SoundManager::play(&SoundManager::buttonSound);
     setShown(rateDialogue.get(), false);
     setParentShown(rateDialogue.get(), false);
     if (gameComplete) gameComplete->levelCompleted();

@@ -194,7 +194,7 @@ void GameManager::serveReadyItems() {
 }
 
 void GameManager::clickOnAdsButton() {
-    if (SoundManager::_instance) SoundManager::_instance->buttonSound(1);
+    SoundManager::play(&SoundManager::buttonSound);
     CustomAnalytics::logDesignEvent("ad_button_gameplay_clicked");
     if (AdsManagerWrapper::Instance) AdsManagerWrapper::Instance->ShowInterstitial();
 }

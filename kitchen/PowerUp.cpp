@@ -84,7 +84,7 @@ void PowerUp::activePowerUp(int32_t powerUpNumber) {
     eng::Object* icon = powerUpImages[static_cast<size_t>(powerUpNumber)].get();
     if (!icon) return;
     icon->setActive(true);
-    if (SoundManager::_instance) SoundManager::_instance->powerUpActiveSound(1.0f);
+    SoundManager::play(&SoundManager::powerUpActiveSound);
     if (slot < positions.size() && positions[slot]) eng::tween::moveTo(icon, positions[slot]->position(), 1.0);
 }
 

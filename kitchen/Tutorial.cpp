@@ -150,8 +150,6 @@ constexpr const char* kKitchen1End[] = {
     "hummusMachineClickedTutorialPlayed", "hummusClickedTutorialPlayed", "isCoffeeTutorialPlayed",
 };
 
-SoundManager* sound() { return SoundManager::_instance.get(); }
-
 bool activeObject(const eng::Component* c) { return c->gameObject() && c->gameObject()->activeInHierarchy(); }
 
 } // namespace
@@ -241,7 +239,7 @@ void Tutorial::showBackground(int bgNumber) {
 }
 
 void Tutorial::typeWordOnDialogueOfCharacter(const std::string& text, int bgNumber) {
-    if (SoundManager* s = sound()) s->itemThrowSound(1);
+    SoundManager::play(&SoundManager::itemThrowSound);
     if (!activeObject(this)) return;
     showBackground(bgNumber);
     if (dialogueBar) dialogueBar->setActive(true);
@@ -261,7 +259,7 @@ void Tutorial::typeWordOnDialogueOfCharacter(const std::string& text, int bgNumb
 }
 
 void Tutorial::typeWordOnDialogueBreakfast(const std::string& text, int bgNumber) {
-    if (SoundManager* s = sound()) s->itemThrowSound(1);
+    SoundManager::play(&SoundManager::itemThrowSound);
     if (!activeObject(this)) return;
     showBackground(bgNumber);
     if (textOfCharecter) textOfCharecter->text = text;
@@ -307,10 +305,10 @@ void Tutorial::offTutorial() {
 }
 
 void Tutorial::toggleTutorial() {
-    if (SoundManager* s = sound()) s->buttonSound(1);
+    SoundManager::play(&SoundManager::buttonSound);
 }
 
 void Tutorial::clickOnOnButton(eng::Object* objectToOff) {
-    if (SoundManager* s = sound()) s->buttonSound(1);
+    SoundManager::play(&SoundManager::buttonSound);
     if (objectToOff) objectToOff->setActive(false);
 }

@@ -18,15 +18,13 @@ using shown::setParentShown;
 using shown::setShown;
 
 void buttonAndPopUp() {
-    if (!SoundManager::_instance) return;
-    SoundManager::_instance->buttonSound(1);
-    SoundManager::_instance->popUpSound(1);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popUpSound);
 }
 
 void buttonAndPopDown() {
-    if (!SoundManager::_instance) return;
-    SoundManager::_instance->buttonSound(1);
-    SoundManager::_instance->popDownSound(1);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popDownSound);
 }
 
 AdsManagerWrapper* ads() { return AdsManagerWrapper::Instance.get(); }
@@ -112,7 +110,7 @@ void UiMAnager::clickOnContineuButton(eng::Object* dialogue) {
 
 void UiMAnager::clickOnExitButton() {
     CustomAnalytics::logDesignEvent("exit_from_pause");
-    if (SoundManager::_instance) SoundManager::_instance->buttonSound(1);
+    SoundManager::play(&SoundManager::buttonSound);
     if (gameManager) setShown(gameManager->gamePlayUI.get(), false);
     unfreezeTime();
     setShown(pauseDialogue.get(), false);
