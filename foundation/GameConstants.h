@@ -623,6 +623,11 @@ public:
 
     // Levels whose first job runs a tutorial set-up.
     static constexpr std::array<int32_t, 5> levelNumberForTutorial = {1, 21, 41, 81, 121};
+    static constexpr bool isTutorialLevel(int32_t level) {
+        for (int32_t l : levelNumberForTutorial)
+            if (l == level) return true;
+        return false;
+    }
 
     // The customer animator's integer parameter and its values.
     static inline const std::string customerState = "Customer State";

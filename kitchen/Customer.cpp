@@ -22,11 +22,6 @@ eng::Object* objectAt(const std::vector<eng::Ref<eng::Object>>& list, size_t i) 
     return i < list.size() ? list[i].get() : nullptr;
 }
 
-bool isTutorialLevel(int level) {
-    const auto& levels = GameConstants::levelNumberForTutorial;
-    return std::find(std::begin(levels), std::end(levels), level) != std::end(levels);
-}
-
 } // namespace
 
 bool Customer::isFigureShowing() const { return gameObject() && gameObject()->activeInHierarchy(); }
@@ -116,7 +111,7 @@ void Customer::startPatience() {
 void Customer::loadOrders() {
     SoundManager::play(&SoundManager::loadOrderSound);
     GameManager* gm = customerManager ? customerManager->gameManager.get() : nullptr;
-    bool tutorial = gm && isTutorialLevel(gm->levelNumber);
+    bool tutorial = gm && GameConstants::isTutorialLevel(gm->levelNumber);
     for (size_t i = 0; i < orderID.size(); ++i) {
         eng::Object* bubble = objectAt(orders, i);
         if (!bubble) {

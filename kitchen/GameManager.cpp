@@ -49,11 +49,6 @@ void show(int32_t index, const std::vector<eng::Ref<eng::Object>>& list, const c
     if (eng::Object* o = checkedAt(list, index, what)) o->setActive(true);
 }
 
-bool isTutorialLevel(int32_t level) {
-    const auto& levels = GameConstants::levelNumberForTutorial;
-    return std::find(levels.begin(), levels.end(), level) != levels.end();
-}
-
 void pulse(eng::Object* icon) {
     if (!icon) return;
     if (auto* anim = icon->getComponent<eng::Animation>()) anim->play();
@@ -213,7 +208,7 @@ void GameManager::playGame() {
 }
 
 void GameManager::doOffClicksOfObjectsForTutorial() {
-    if (!isTutorialLevel(levelNumber) || subLevelNumber != 0) return;
+    if (!GameConstants::isTutorialLevel(levelNumber) || subLevelNumber != 0) return;
     std::string flag = GameConstants::key(GameConstants::tutorialLevel1Status, levelNumber);
     if (eng::Settings::getInt(flag, 0) != 0) return;
     eng::Settings::setInt(flag, 1);

@@ -572,6 +572,8 @@ TEST(GameConstantsTables, TextsAndNumbers) {
     EXPECT_EQ(plates, (std::vector<size_t>{2, 5, 14, 17, 28, 33, 36, 39, 45, 50, 53}));
 
     EXPECT_EQ(GameConstants::levelNumberForTutorial, (std::array<int32_t, 5>{1, 21, 41, 81, 121}));
+    for (int32_t level : {0, 1, 2, 21, 61, 121, 141})
+        EXPECT_EQ(GameConstants::isTutorialLevel(level), level == 1 || level == 21 || level == 121) << level;
     EXPECT_EQ(GameConstants::customerState, "Customer State");
     EXPECT_EQ((std::array<int32_t, 5>{GameConstants::moveAnimCustomer, GameConstants::hyAnimCustomer,
                                       GameConstants::normalAnimCustomer, GameConstants::smileAnimCustomer,
