@@ -150,3 +150,18 @@ TEST_F(SoundManagerTest, FirstManagerWinsAcrossCopies) {
     EXPECT_EQ(SoundManager::_instance.get(), sm);
     EXPECT_TRUE(copy->gameObject()->isDestroyed());
 }
+
+TEST_F(SoundManagerTest, PlayGoesThroughTheRegisteredManagerAndIsSilentWithoutOne) {
+    SoundManager::play(&SoundManager::itemTapSound);
+    SoundManager::play(&SoundManager::coinsCountSound, 0.5f);
+    ASSERT_EQ(effects().size(), 2u);
+    EXPECT_EQ(effects()[0].clip, "tap");
+    EXPECT_FLOAT_EQ(effects()[0].volume, 1.0f);
+    EXPECT_FLOAT_EQ(effects()[1].volume, 0.5f);
+
+    eng::destroy(sm->gameObject());
+    eng::world().runFrames(1);
+    ASSERT_FALSE(SoundManager::_instance);
+    SoundManager::play(&SoundManager::itemTapSound);
+    EXPECT_EQ(effects().size(), 2u);
+}
