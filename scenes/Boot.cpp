@@ -3,15 +3,23 @@
 #include <cstdlib>
 #include <string>
 
+#include "foundation/GameConstants.h"
 #include "foundation/ItemsEconomy.h"
 #include "foundation/ProductsGame.h"
 #include "foundation/SoundManager.h"
 #include "foundation/achievementManager.h"
+#include "frontend/AssetsLoadingScript.h"
+#include "frontend/EnergyHandler.h"
+#include "frontend/LevelManager.h"
+#include "frontend/MainMenuUI.h"
+#include "frontend/Shop.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 #include "scenes/KitchenScene.h"
+#include "scenes/LevelMap.h"
 #include "scenes/MenuPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SoundClips.h"
@@ -58,14 +66,29 @@ public:
     }
 };
 
-class MenuPlaceholder : public eng::Behaviour<MenuPlaceholder>, public eng::TapHandler {
+// The menu scene's start: the cards' order pictures into the catalogue, then
+// the map when the level end asked for it, else the menu face.
+class MenuPlaceholder : public eng::Behaviour<MenuPlaceholder> {
 public:
     eng::Ref<UpgradeAllImagesOnPlay> upgradeImages;
-    // The menu's start brings the cards' order pictures into the catalogue.
+    eng::Ref<MainMenuUI> ui;
+    eng::Ref<LevelManager> map;
     void start() override {
         if (upgradeImages) upgradeImages->UpdateAll();
+        if (ui) ui->showCoins(), ui->showGems();
+        if (eng::Settings::getInt(GameConstants::shouldLevelScreenActive, 0) == 1) {
+            eng::Settings::setInt(GameConstants::shouldLevelScreenActive, 0);
+            showMap(true);
+        } else {
+            showMap(false);
+        }
     }
-    void onPointerClick() override { eng::world().loadScene(0); }
+    void showMap(bool on) {
+        if (!ui) return;
+        if (ui->mainMenuScreen) ui->mainMenuScreen->setActive(!on);
+        if (ui->levelSelectionScreen) ui->levelSelectionScreen->setActive(on);
+        if (on && map) map->playAnimationsOfLevel();
+    }
 };
 
 void buildStartScene() {
@@ -74,30 +97,55 @@ void buildStartScene() {
 }
 
 void buildMenuPlaceholder() {
-    eng::Object* back = eng::newObject("Main Menu");
-    back->setLocalPosition({kScreenW / 2, kScreenH / 2});
-    back->setSize({600, 160});
-    back->addComponent<eng::Image>()->sprite = "play";
-    auto* menu = back->addComponent<MenuPlaceholder>();
-    eng::Object* text = eng::newObject("Label", back);
-    text->setLocalPosition({0, 120});
-    text->setSize({800, 60});
-    text->addComponent<eng::Text>()->text = "Tap to play again";
+    // The first-run energy comes before the map's first-run start.
+    eng::world().setExecutionOrder<EnergyHandler>(-50);
+    eng::Object* canvas = eng::newObject("Menu");
+    auto* ui = canvas->addComponent<MainMenuUI>();
+    auto* menu = canvas->addComponent<MenuPlaceholder>();
+    menu->ui = ui;
 
-    // The upgrade screen, opened on the window of the kitchen last played.
-    UpgradeItemsManager* upgrades = buildUpgradeScreen(nullptr);
+    // The menu face: Play opens the map.
+    eng::Object* face = kit::node("MainMenuScreen", canvas, {0, 0}, {0, 0}, false);
+    ui->mainMenuScreen = face;
+    kit::label(face, "Title", {kScreenW / 2, 330, 0}, {1200, 140}, "Kitchen Rush", 110);
+    eng::Ref<MenuPlaceholder> menuRef = menu;
+    kit::captionButton(face, "Play", {kScreenW / 2, kScreenH / 2, 0}, {480, 160}, "button_green", "Play",
+                       [menuRef] { if (menuRef) menuRef->showMap(true); });
+
+    // The map face, then the bar and its dialogues over it.
+    eng::Object* mapLayer = kit::node("MapLayer", canvas, {0, 0}, {0, 0});
+    eng::Object* panelsLayer = kit::node("PanelsLayer", canvas, {0, 0}, {0, 0});
+    menu::MenuPanelSet panels = menu::buildMenuPanels(panelsLayer);
+    ui->textForCoins = panels.coinsText;
+    ui->textForGems = panels.gemsText;
+
+    // The upgrade screen, opened from the target screen on the window of the level's kitchen.
+    UpgradeItemsManager* upgrades = buildUpgradeScreen(canvas);
     menu->upgradeImages = upgrades->gameObject()->getComponent<UpgradeAllImagesOnPlay>();
-    upgrades->levelNumberOfMap = [] { return ItemsEconomy::instance ? ItemsEconomy::instance->levelNumber : 0; };
-    eng::Ref<UpgradeItemsManager> ref = upgrades;
-    eng::Object* open = kit::captionButton(nullptr, "UpgradeButton", {kScreenW / 2, 820, 0}, {360, 110}, "button_green",
-                                           "Upgrade", [ref] {
-                                               if (ref && ItemsEconomy::instance)
-                                                   ref->showUpgradeWindow(ItemsEconomy::instance->gpNumber);
-                                           });
-    open->setSiblingIndex(upgrades->gameObject()->siblingIndex());   // under the screen it opens
+    upgrades->levelNumberOfMap = [] { return LevelManager::instance ? LevelManager::instance->levelNumber : 0; };
+    upgrades->showCoinsOfMap = [] { if (LevelManager::instance) LevelManager::instance->showCoins(); };
 
-    // Energy, daily wheel, shop, profile and the next level's boosts.
-    menu::buildMenuPanels(nullptr);
+    levelmap::Wiring wiring;
+    wiring.menu = ui;
+    wiring.upgrades = upgrades;
+    wiring.profile = panels.profile;
+    wiring.shop = panels.shop->gameObject();
+    wiring.dialogues = panels.dialogues;
+    levelmap::Built built = levelmap::buildLevelMap(mapLayer, LevelMapTable::load(), wiring);
+    menu->map = built.map;
+    eng::Ref<MenuPlaceholder> home = menu;
+    kit::captionButton(built.map->gameObject()->findChild("MapBar"), "Home", {120, 160, 0}, {200, 90}, "button_green",
+                       "Home", [home] { if (home) home->showMap(false); });
+
+    // A restaurant named in downloads.json comes from its server: a level of
+    // its kitchen opens the download screen first, which then opens the target screen.
+    if (!AssetsLoadingScript::instance) {
+        AssetsLoadingScript::Config downloads = AssetsLoadingScript::readConfig();
+        if (!downloads.assetBundleNames.empty()) AssetsLoadingScript::create(downloads);
+    }
+    AssetsLoadingScript::showTargetScreen = [] { if (LevelManager::instance) LevelManager::instance->showTargetScreen(); };
+
+    levelmap::buildMenuTutorial(canvas);
 }
 
 bool parseInt(const char* s, int& out) {

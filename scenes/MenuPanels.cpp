@@ -245,14 +245,14 @@ BoostsManager* buildBoosts(Object* targetScreen, Object* dialogues, Object* shop
     return m;
 }
 
-void buildMenuPanels(Object* parent) {
+MenuPanelSet buildMenuPanels(Object* parent) {
+    MenuPanelSet out;
     Object* root = kit::node("MenuPanels", parent, {0, 0}, {0, 0});
-    // Draw order, back to front: the bar, the target screen, the dialogues over them.
+    // Draw order, back to front: the bar, then the dialogues over it.
     Object* barRow = kit::node("MenuBar", root, {0, 0}, {0, 0});
-    Object* target = kit::node("TargetScreen", root, {kScreenW / 2, kScreenH / 2, 0}, {1200, 800}, false);
-    kit::picture(target, "panel_dialogue", true);
-    kit::label(target, "Title", {0, -330}, {1000, 90}, "Next level: pick your boosts", 52);
     Object* dialogues = kit::node("Dialogues", root, {0, 0}, {0, 0});
+    out.bar = barRow;
+    out.dialogues = dialogues;
 
     Shop* shop = buildShop(dialogues);
     EnergyHandler* energy = buildEnergy(dialogues, {300, 60, 0});
@@ -263,24 +263,27 @@ void buildMenuPanels(Object* parent) {
 
     SpinWheel* wheel = buildSpinWheel(dialogues);
     SetProfileValues* profile = buildProfile(dialogues, {kScreenW - 160, 60, 0});
-    BoostsManager* boosts = buildBoosts(target, dialogues, shop->gameObject());
-    eng::Ref<eng::Object> targetRef = target;
-    boosts->hideTargetScreen = [targetRef] { if (targetRef) targetRef->setActive(false); };
-    boosts->showTargetScreen = [targetRef] { if (targetRef) targetRef->setActive(true); };
 
     kit::captionButton(barRow, "ShopPlus", {620, 60, 0}, {90, 90}, "button_green", "+",
                        [shopRef] { if (shopRef) showWithParent(shopRef->gameObject()); });
-    kit::captionButton(barRow, "Gems", {820, 60, 0}, {260, 90}, "panel_bar", "Gems", [] {});
+    Object* gemsBar = kit::pictureNode("Gems", barRow, {820, 60, 0}, {260, 90}, "panel_bar");
+    kit::pictureNode("Icon", gemsBar, {-90, 0}, {70, 70}, "gem");
+    out.gemsText = kit::label(gemsBar, "Text", {30, 0}, {180, 80}, "", 44);
+    Object* coinsBar = kit::pictureNode("Coins", barRow, {1400, 60, 0}, {300, 90}, "panel_bar");
+    kit::pictureNode("Icon", coinsBar, {-105, 0}, {70, 70}, "coin");
+    out.coinsText = kit::label(coinsBar, "Text", {30, 0}, {220, 80}, "", 44);
     eng::Ref<SpinWheel> wheelRef = wheel;
     kit::captionButton(barRow, "DailySpinButton", {1100, 60, 0}, {260, 90}, "button_green", "Daily spin",
                        [wheelRef] { if (wheelRef) wheelRef->clickOnDailySpinButton(); });
-    kit::captionButton(barRow, "BoostsButton", {1400, 60, 0}, {260, 90}, "button_green", "Next level",
-                       [targetRef] { if (targetRef) targetRef->setActive(true); });
-    kit::button("Cross", target, {560, -360}, {90, 90}, "button_cross",
-                [targetRef] { if (targetRef) targetRef->setActive(false); });
     profile->StatsButton->setParent(barRow, false);
     // The loading overlay's daily check, 2 s after the menu starts.
     wheel->invoke(2.0, [wheelRef] { if (wheelRef) wheelRef->initializeSpin(); });
+
+    out.shop = shop;
+    out.energy = energy;
+    out.wheel = wheel;
+    out.profile = profile;
+    return out;
 }
 
 } // namespace menu

@@ -2,6 +2,7 @@
 // The menu scene's energy bar and dialogue, daily wheel, shop window, profile
 // screen and the target screen's boosts, each built under a parent the menu
 // gives, and the menu bar that reaches them.
+#include "platform/Ui.h"
 #include "platform/World.h"
 
 class BoostsManager;
@@ -25,10 +26,19 @@ SetProfileValues* buildProfile(eng::Object* parent, eng::Vec3 buttonAt);
 // (under `dialogues`); `shop` is where short gems lead.
 BoostsManager* buildBoosts(eng::Object* targetScreen, eng::Object* dialogues, eng::Object* shop);
 
-// Everything above on a menu without the map yet: the bar (energy, shop plus
-// button, profile button, daily wheel) and a stand-in target screen with the
-// boosts, opened by its own button. The wheel checks the day 2 s after start.
-void buildMenuPanels(eng::Object* parent);
+struct MenuPanelSet {
+    eng::Object* bar = nullptr;         // the menu bar's row
+    eng::Object* dialogues = nullptr;   // drawn over the bar and what lies under the panels
+    Shop* shop = nullptr;
+    EnergyHandler* energy = nullptr;
+    SpinWheel* wheel = nullptr;
+    SetProfileValues* profile = nullptr;
+    eng::Text* coinsText = nullptr;
+    eng::Text* gemsText = nullptr;
+};
+// The menu bar (energy, shop plus button, gems and coins, daily wheel,
+// profile) and the dialogues it opens. The wheel checks the day 2 s after start.
+MenuPanelSet buildMenuPanels(eng::Object* parent);
 
 // Delivers due local notifications and shows each as a toast.
 void buildNotificationPump(eng::Object* parent);

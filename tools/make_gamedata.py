@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes resources/GameData.json, the level table, from the description below.
+"""Writes resources/GameData.json, the level table, and resources/LevelMap.json,
+the level map's buttons and worlds, from the description below.
 
 Layout the game reads: root[0] is the level list; level n is at position n
 (position 0 is a placeholder never played); a level is a list of up to three
@@ -14,6 +15,15 @@ import random
 # ---------------------------------------------------------------- description
 
 LAST_LEVEL = 160
+BONUS_LEVEL = LAST_LEVEL + 1      # played from the map's bonus dialogue, in kitchen 0
+BONUS_OPENS_AT = 41               # the bonus dialogue offers it once this level is reached
+
+# The map's worlds: twenty levels each, in the order of the kitchens above;
+# world w and its levels need 10 x w keys (one key per level can be won).
+WORLD_SIZE = 20
+KEYS_PER_WORLD = 10
+WORLD_NAMES = ["Burger Grill", "Skewer House", "Dosa Corner", "Breakfast Cafe",
+               "Sweet Street", "Bakery", "Shawarma Stop", "Chef's Tour"]
 
 # Kitchen ("GP_NO") of each map level.
 def kitchen(level):
@@ -170,6 +180,21 @@ def level_jobs(level, rnd):
         jobs.append(record(level, job, customers, task, wait, unlock, side))
     return jobs
 
+def bonus_jobs(rnd):
+    """The bonus level: kitchen 0's dishes at the end of its run; no key."""
+    pool = sorted(set(servable_or_all([d for d, _ in BLOCKS[0][2]])))
+    jobs = []
+    for job in range(3):
+        count = 6 + job * 2
+        customers = [rnd.sample(pool, k) if len(pool) >= k else [rnd.choice(pool)]
+                     for k in (rnd.randint(1, 2) for _ in range(count))]
+        task = ["dishes", "coins", "clock"][job]
+        rec = record(BONUS_LEVEL, job, customers, task, patience(20), [], 0)
+        rec["Key"] = 0
+        rec["GP_NO"] = 0
+        jobs.append(rec)
+    return jobs
+
 def build():
     placeholder = [[record(1, 0, [["A1"]], "dishes", 90, [], 0)]]
     levels = [placeholder]
@@ -178,7 +203,26 @@ def build():
         # other levels' orders as they were.
         rnd = random.Random(20240611 * 1000 + level)
         levels.append([[j] for j in level_jobs(level, rnd)])
+    rnd = random.Random(20240611 * 1000 + BONUS_LEVEL)
+    levels.append([[j] for j in bonus_jobs(rnd)])
     return [levels]
+
+def build_map():
+    """Every level button in map order (levelNumber = position + 1), the bonus
+    level's button last, and the worlds with the keys they need."""
+    worlds = [{"worldNumber": w, "needKeys": KEYS_PER_WORLD * w, "name": WORLD_NAMES[w]}
+              for w in range(LAST_LEVEL // WORLD_SIZE)]
+    levels = []
+    for level in range(1, LAST_LEVEL + 1):
+        w, place = divmod(level - 1, WORLD_SIZE)
+        levels.append({"levelNumber": level, "requiredKeys": KEYS_PER_WORLD * w,
+                       "slotKeys": KEYS_PER_WORLD * w, "scrolViewNumber": w,
+                       "valueOfScroll": round(place / (WORLD_SIZE - 1), 4),
+                       "isBonusLevel": False, "isTable1": False})
+    levels.append({"levelNumber": BONUS_LEVEL, "requiredKeys": 0, "slotKeys": 0,
+                   "scrolViewNumber": 0, "valueOfScroll": 0.0,
+                   "isBonusLevel": True, "isTable1": True})
+    return {"worlds": worlds, "levels": levels}
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -194,6 +238,15 @@ def main():
                 f.write(",\n" if j < len(level) - 1 else "\n")
             f.write(" ]" + (",\n" if i < len(levels) - 1 else "\n"))
         f.write("]]\n")
+    print("wrote", out)
+    out = os.path.join(root, "resources", "LevelMap.json")
+    table = build_map()
+    with open(out, "w") as f:
+        f.write('{"worlds": [\n')
+        f.write(",\n".join(" " + json.dumps(w) for w in table["worlds"]))
+        f.write('\n],\n"levels": [\n')
+        f.write(",\n".join(" " + json.dumps(l) for l in table["levels"]))
+        f.write("\n]}\n")
     print("wrote", out)
 
 if __name__ == "__main__":

@@ -195,8 +195,9 @@ TEST_F(LevelLoad, EveryShippedJobLoads) {
                 if (job > 1 && onlyA1) allA1Job = true;
             }
         }
+        // The map's 160 levels carry a key each; the bonus level after them none.
         if (level >= 1) {
-            EXPECT_EQ(keyJobs, 1) << "one key job on level " << level;
+            EXPECT_EQ(keyJobs, level <= 160 ? 1 : 0) << "key jobs on level " << level;
         }
     }
     EXPECT_TRUE(allA1Job) << "a non-tutorial job of burgers only";

@@ -59,13 +59,17 @@ TEST_F(Boot, StartSceneOpensTheKitchenOfTheLevel) {
         EXPECT_EQ(GameManager::instance->levelNumber, c.level);
         EXPECT_EQ(GameManager::instance->subLevelNumber, c.job - 1);
     }
-    // The placeholder menu goes back to the start, which opens the kitchen again.
+    // The menu's Play opens the map, whose first view starts level 1, job 1.
     eng::world().loadScene(1);
     eng::world().runFrames(2);
     EXPECT_EQ(eng::world().activeSceneName(), "Main Menu");
-    eng::world().tap(eng::world().find("Main Menu"));
-    eng::world().runFrames(4);
-    EXPECT_EQ(eng::world().activeSceneName(), "GamePlay (TableSecond)");
+    eng::world().tap(eng::world().find("Play"));
+    eng::world().advance(2.5);
+    eng::world().runFrames(2);
+    EXPECT_EQ(eng::world().activeSceneName(), "GamePlay");
+    ASSERT_NE(GameManager::instance.get(), nullptr);
+    EXPECT_EQ(GameManager::instance->levelNumber, 1);
+    EXPECT_EQ(GameManager::instance->subLevelNumber, 0);
 }
 
 } // namespace
