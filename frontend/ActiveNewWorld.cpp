@@ -2,6 +2,7 @@
 
 #include "foundation/GameConstants.h"
 #include "foundation/ItemsEconomy.h"
+#include "foundation/Shown.h"
 #include "foundation/SoundManager.h"
 #include "frontend/MainMenuUI.h"
 #include "platform/Settings.h"
@@ -15,9 +16,8 @@ void sound(void (SoundManager::*play)(float)) {
     if (SoundManager::_instance) (SoundManager::_instance.get()->*play)(1.0f);
 }
 void showWithParent(eng::Object* o, bool on) {
-    if (!o) return;
-    if (o->parent() && o->parent() != eng::world().sceneRoot()) o->parent()->setActive(on);
-    o->setActive(on);
+    shown::setParentShown(o, on);
+    shown::setShown(o, on);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "foundation/GameConstants.h"
 #include "foundation/ItemsEconomy.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/Shown.h"
 #include "foundation/SoundManager.h"
 #include "foundation/achievementManager.h"
 #include "frontend/AssetsLoadingScript.h"
@@ -34,13 +35,10 @@ std::string translated(const std::string& key) {
     if (LocalizationManager::instance) return LocalizationManager::instance->GetLocalizedValue(key);
     return key;
 }
-void show(const eng::Ref<eng::Object>& o, bool on) {
-    if (o) o->setActive(on);
-}
+void show(const eng::Ref<eng::Object>& o, bool on) { shown::setShown(o.get(), on); }
 void showWithParent(eng::Object* o, bool on) {
-    if (!o) return;
-    if (o->parent() && o->parent() != eng::world().sceneRoot()) o->parent()->setActive(on);
-    o->setActive(on);
+    shown::setParentShown(o, on);
+    shown::setShown(o, on);
 }
 int32_t energy() { return ItemsEconomy::instance ? ItemsEconomy::instance->SET_GET_TOTAL_ENERGY_OF_GAME() : 0; }
 int32_t gems() { return ItemsEconomy::instance ? ItemsEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME() : 0; }
@@ -315,7 +313,7 @@ void LevelManager::showTargetScreen() {
     commonDataOfTargetScreen();
     eng::Object* screen = targetScreen.get();
     if (!screen) return;
-    if (screen->parent() && screen->parent() != eng::world().sceneRoot()) screen->parent()->setActive(true);
+    shown::setParentShown(screen, true);
     eng::tween::pause(screen);
     screen->setActive(true);
     popIn(screen, 0.8f, 0.8f);

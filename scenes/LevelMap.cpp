@@ -27,7 +27,18 @@ constexpr int kWorldSize = 20;
 eng::Vec3 placeInView(int place) {
     const int row = place / kColumns;
     const int col = row % 2 == 0 ? place % kColumns : kColumns - 1 - place % kColumns;
-    return {-640.0f + 320.0f * col, 300.0f - 190.0f * row, 0};
+    return {-640.0f + 320.0f * col, 290.0f - 180.0f * row, 0};
+}
+
+// Dark text on the light panels; button captions keep their own.
+void ink(Object* o) {
+    static constexpr eng::Color dark{0.23f, 0.16f, 0.12f, 1};
+    for (int i = 0; i < o->childCount(); ++i) {
+        Object* c = o->child(i);
+        if (c->has<eng::Button>()) continue;
+        if (auto* t = c->getComponent<eng::Text>()) t->color = dark;
+        ink(c);
+    }
 }
 
 Object* backdropped(const std::string& name, Object* parent, eng::Vec2 size, const std::string& title) {
@@ -63,7 +74,7 @@ Level* levelButton(Object* parent, eng::Vec3 at, const LevelMapButton& row, Leve
     Object* particles = kit::node("Particles", o, {0, 0}, {10, 10}, false);
     particles->addComponent<eng::ParticleSystem>()->playOnAwake = true;
     l->particles = particles;
-    l->proPic = kit::pictureNode("ProPic", o, {0, -105}, {70, 70}, "chef", false);
+    l->proPic = kit::pictureNode("ProPic", o, {0, -105}, {70, 70}, "map_player", false);
     l->text = kit::label(o, "Number", {0, 0}, {140, 90}, std::to_string(row.levelNumber), 56);
     Object* stars = kit::node("Stars", o, {0, 80}, {150, 44});
     for (int s = 0; s < 3; ++s) kit::pictureNode("Star" + std::to_string(s), stars, {-45.0f + 45.0f * s, 0, 0}, {42, 42}, "star", false);
@@ -106,15 +117,15 @@ Built buildLevelMap(Object* parent, const LevelMapTable& table, const Wiring& w)
     auto* worlds = root->addComponent<ActiveNewWorld>();
     out.worlds = worlds;
     worlds->mainMenuUI = w.menu;
-    Object* viewsRoot = kit::node("Worlds", root, {kScreenW / 2, 560, 0}, {kScreenW, 760});
+    Object* viewsRoot = kit::node("Worlds", root, {kScreenW / 2, 590, 0}, {kScreenW, 740});
     eng::Ref<ActiveNewWorld> wr = worlds;
     const int worldCount = static_cast<int>(table.worlds.size());
     for (int i = 0; i < worldCount; ++i) {
         const LevelMapWorld& world = table.worlds[static_cast<size_t>(i)];
-        Object* view = kit::node("World" + std::to_string(i), viewsRoot, {0, 0}, {1800, 760}, i == 0);
+        Object* view = kit::node("World" + std::to_string(i), viewsRoot, {0, 0}, {1800, 740}, i == 0);
         kit::picture(view, "map_world_" + std::to_string(i % 8));
         view->addComponent<eng::Scrollbar>();
-        kit::label(view, "Title", {0, -340}, {1200, 70}, world.name, 48);
+        kit::label(view, "Title", {0, -342}, {1200, 50}, world.name, 40)->color = {0.23f, 0.16f, 0.12f, 1};
         map->scrolViews.push_back(view);
         map->scrollValueBar.push_back(view->getComponent<eng::Scrollbar>());
         worlds->worlds.push_back(view);
@@ -229,11 +240,11 @@ Built buildLevelMap(Object* parent, const LevelMapTable& table, const Wiring& w)
     map->sideTarget = kit::pictureNode("SideTarget", content, {280, -70}, {100, 100}, "side_target_burn", false)
                           ->getComponent<eng::Image>();
     map->notificationText = kit::label(content, "Sentence", {0, 60}, {1150, 90}, "", 40);
-    Object* play = kit::captionButton(target, "Play", {0, 360, 0}, {340, 120}, "button_green", "Play",
+    Object* play = kit::captionButton(target, "Play", {0, 380, 0}, {340, 120}, "button_green", "Play",
                                       [m] { if (m) m->clickOnPlayButtonOfTargetScreen(); });
     map->playButton = play;
-    map->placeOfPlayButton = kit::node("PlaceOfPlayButton", target, {220, 360}, {1, 1});
-    Object* upgrade = kit::captionButton(target, "UpgradeButton", {-220, 360, 0}, {340, 120}, "button_green", "Upgrade",
+    map->placeOfPlayButton = kit::node("PlaceOfPlayButton", target, {220, 380}, {1, 1});
+    Object* upgrade = kit::captionButton(target, "UpgradeButton", {-220, 380, 0}, {340, 120}, "button_green", "Upgrade",
                                          [m] { if (m) m->clickOnUpgradeButton(); });
     upgrade->setActive(false);
     map->upgradeButton = upgrade;
@@ -276,6 +287,8 @@ Built buildLevelMap(Object* parent, const LevelMapTable& table, const Wiring& w)
     map->informationDialogueText = kit::label(info, "Text", {0, 0}, {900, 200}, "", 38);
     kit::button("Cross", info, {460, -210}, {90, 90}, "button_cross",
                 [m, info] { if (m) m->clickOnCrossButtonOfDialogue(info); });
+
+    for (Object* panel : {target, objective, noJob, info, bonus, unlockBonus, page}) ink(panel);
 
     // The world loading bar over everything of the map.
     if (w.menu) {
