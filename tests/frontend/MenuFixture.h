@@ -11,6 +11,7 @@
 #include "platform/World.h"
 #include "services/CustomAnalytics.h"
 #include "tests/kitchen/KitchenServices.h"
+#include "tests/support/Analytics.h"
 
 namespace menutest {
 
@@ -22,9 +23,7 @@ protected:
     void SetUp() override {
         eng::clock::setFixedMillis(kNoon);
         startServices(5);
-        eng::Settings::setInt(CustomAnalytics::consentKey, 2);
-        eng::analytics::setFileOutput(false);
-        eng::analytics::clearRecorded();
+        krtest::recordAnalyticsInMemory();
     }
     // Names of the events sent so far, in order.
     static std::vector<std::string> events() {

@@ -15,6 +15,7 @@
 #include "services/CustomAnalytics.h"
 #include "stations/CookingItem.h"
 #include "tests/kitchen/LevelFixture.h"
+#include "tests/support/Analytics.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ protected:
         LevelPlay::SetUp();
         ASSERT_TRUE(economy->loadLevelTable(flowTable()));
         eng::world().registerScene(UiMAnager::menuScene, 1, [] { eng::newObject("Menu"); });
-        eng::Settings::setInt(CustomAnalytics::consentKey, 2);
-        eng::analytics::setFileOutput(false);
-        eng::analytics::clearRecorded();
+        krtest::recordAnalyticsInMemory();
         AdsUtility::openedUrls.clear();
     }
     void TearDown() override {

@@ -19,6 +19,7 @@
 #include "services/CustomAnalytics.h"
 #include "stations/CookingItem.h"
 #include "tests/kitchen/LevelFixture.h"
+#include "tests/support/Analytics.h"
 
 namespace {
 
@@ -58,9 +59,7 @@ protected:
         LevelPlay::SetUp();
         ASSERT_TRUE(economy->loadLevelTable(powerUpTable()));
         eng::world().registerScene(UiMAnager::menuScene, 1, [] { eng::newObject("Menu"); });
-        eng::Settings::setInt(CustomAnalytics::consentKey, 2);
-        eng::analytics::setFileOutput(false);
-        eng::analytics::clearRecorded();
+        krtest::recordAnalyticsInMemory();
     }
     void TearDown() override { eng::world().setTimeScale(1); }
 

@@ -9,6 +9,7 @@
 #include "foundation/ProductsGame.h"
 #include "platform/Analytics.h"
 #include "services/CustomAnalytics.h"
+#include "tests/support/Analytics.h"
 #include "tests/upgrades/UpgradeFixture.h"
 
 namespace {
@@ -192,9 +193,7 @@ TEST_F(UpgradeScreenTest, APancakeStovePurchaseMovesTheCakeAndEggStoveNumbers) {
 TEST_F(UpgradeScreenTest, TheEggStoveCompletesKeepingItsFirstNumberAndReportsStepZero) {
     openMapTo(1);
     setCoins(5000);
-    eng::Settings::setInt(CustomAnalytics::consentKey, 2);
-    eng::analytics::setFileOutput(false);
-    eng::analytics::clearRecorded();
+    krtest::recordAnalyticsInMemory();
     UpgradeItems* c = onLevel("EggStoveUpgrade", 0);
     buy(c);
     EXPECT_TRUE(c->isUpgradedComplete);

@@ -10,6 +10,7 @@
 #include "platform/Analytics.h"
 #include "platform/Log.h"
 #include "services/CustomAnalytics.h"
+#include "tests/support/Analytics.h"
 #include "tests/upgrades/UpgradeFixture.h"
 
 namespace {
@@ -18,9 +19,7 @@ class UpgradeScreen : public upgradetest::UpgradeScreenTest {
 protected:
     void SetUp() override {
         UpgradeScreenTest::SetUp();
-        eng::Settings::setInt(CustomAnalytics::consentKey, 2);
-        eng::analytics::setFileOutput(false);
-        eng::analytics::clearRecorded();
+        krtest::recordAnalyticsInMemory();
         openMapTo(20);
         map->levelNumber = 20;
         screen->gameObject()->setActive(true);   // the screen is up; its windows stay hidden
