@@ -1,19 +1,7 @@
 #include "kitchen/Combo.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "foundation/ItemsEconomy.h"
 #include "platform/Random.h"
-
-namespace {
-
-int32_t saturate(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-} // namespace
 
 void Combo::doComboOn(int32_t coins) {
     // The running window ends here without ending the streak.
@@ -26,8 +14,8 @@ void Combo::doComboOn(int32_t coins) {
     }
     // The first serve of a streak never pays: r is drawn below the streak length.
     const int32_t r = eng::random::range(0, comboCounter);
-    const int32_t bonus = saturate(int64_t{r} * coins);
-    comboCoins = saturate(int64_t{comboCoins} + bonus);
+    const int32_t bonus = ItemsEconomy::saturate(int64_t{r} * coins);
+    comboCoins = ItemsEconomy::saturate(int64_t{comboCoins} + bonus);
 
     eng::Ref<Combo> self = this;
     if (animateCircle) {

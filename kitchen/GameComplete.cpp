@@ -1,8 +1,5 @@
 #include "kitchen/GameComplete.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "foundation/GameConstants.h"
 #include "foundation/ItemsEconomy.h"
 #include "foundation/SoundManager.h"
@@ -325,8 +322,7 @@ void GameComplete::onRewardedVideoCompleted() {
     const int32_t coins = g ? g->currentCoins : 0;
     const int32_t offer = ItemsEconomy::coinsForWatchVideo(coins);
     const int64_t wide = offer == 2 ? int64_t{coins} * 2 : int64_t{offer};
-    const int32_t reward = static_cast<int32_t>(std::clamp<int64_t>(
-        wide, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    const int32_t reward = ItemsEconomy::saturate(wide);
     startCoroutine(countRewardOfWatchVideo(reward));
     if (ItemsEconomy* e = economy()) e->SET_GET_TOTAL_COINS_OF_GAME(reward);
     if (g) g->showCoins();

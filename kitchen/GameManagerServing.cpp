@@ -1,8 +1,6 @@
 // The controller's hand-overs to the serving side, the booking of a leaving
 // customer's payout and the in-level power-ups.
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "foundation/GameConstants.h"
 #include "foundation/ItemsEconomy.h"
@@ -27,15 +25,6 @@
 #include "serving/Vegitables.h"
 #include "stations/StoveManager.h"
 #include "stations/TapMaker.h"
-
-namespace {
-
-int32_t saturate(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-} // namespace
 
 // --- plates
 
@@ -133,8 +122,8 @@ void GameManager::sendWafleOnPositions(eng::Object* /*glass*/) {}
 // --- a leaving customer's payout
 
 void GameManager::getAndSetTargetesThing(int32_t rewardOfItems, int32_t dishesServed, bool isAngery) {
-    const int32_t coins = saturate(int64_t{rewardOfItems} * (doubleCoinsOn ? 2 : 1));
-    currentCoins = saturate(int64_t{currentCoins} + coins);
+    const int32_t coins = ItemsEconomy::saturate(int64_t{rewardOfItems} * (doubleCoinsOn ? 2 : 1));
+    currentCoins = ItemsEconomy::saturate(int64_t{currentCoins} + coins);
     if (ItemsEconomy::instance) ItemsEconomy::instance->SET_GET_TOTAL_COINS_OF_GAME(coins);
     showCoins();
     showGems();
@@ -147,7 +136,7 @@ void GameManager::getAndSetTargetesThing(int32_t rewardOfItems, int32_t dishesSe
         }
         count = thumbsUp;
     } else if (currentTask == 1) {
-        serveDishes = saturate(int64_t{serveDishes} + dishesServed);
+        serveDishes = ItemsEconomy::saturate(int64_t{serveDishes} + dishesServed);
         count = serveDishes;
     }
     if (uiManager) uiManager->updateTargetedBar(count);
