@@ -25,8 +25,7 @@ struct QuietLog {
 
 std::string reportPath(const char* name) {
     if (const char* p = std::getenv("KR_BOT_REPORT"); p && *p) return p;
-    const char* tmp = std::getenv("KR_TEST_TMP");
-    return std::string(tmp && *tmp ? tmp : "/tmp") + "/" + name;
+    return krtest::testTmpRoot() + "/" + name;
 }
 
 TEST(PlayerBotCareer, EveryShippedJobIsWonExceptTheListedOnes) {

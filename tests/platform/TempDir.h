@@ -8,12 +8,17 @@
 
 namespace krtest {
 
+// Where the tests keep their scratch files: $KR_TEST_TMP, or /tmp.
+inline std::string testTmpRoot() {
+    const char* base = std::getenv("KR_TEST_TMP");
+    return base && *base ? base : "/tmp";
+}
+
 class TempDir {
 public:
-    // Under `under` when given, else $KR_TEST_TMP (or /tmp).
+    // Under `under` when given, else the tests' scratch root.
     explicit TempDir(const std::string& under = "") {
-        const char* base = std::getenv("KR_TEST_TMP");
-        std::filesystem::path root = !under.empty() ? under : base && *base ? base : "/tmp";
+        std::filesystem::path root = !under.empty() ? under : testTmpRoot();
         std::filesystem::create_directories(root);
         std::string templ = (root / "kr-XXXXXX").string();
         path_ = ::mkdtemp(templ.data()) ? templ : std::string();
