@@ -8,6 +8,7 @@
 
 #include "tests/bot/Career.h"
 #include "tests/bot/ExpectedFailures.h"
+#include "tests/bot/QuietLog.h"
 #include "platform/Log.h"
 #include "tests/bot/ScratchDir.h"
 
@@ -17,19 +18,13 @@ using bot::Career;
 using bot::JobReport;
 
 // The game's own log lines would drown the report.
-struct QuietLog {
-    eng::LogLevel was = eng::log::minLevel();
-    QuietLog() { eng::log::setMinLevel(eng::LogLevel::Error); }
-    ~QuietLog() { eng::log::setMinLevel(was); }
-};
-
 std::string reportPath(const char* name) {
     if (const char* p = std::getenv("KR_BOT_REPORT"); p && *p) return p;
     return krtest::testTmpRoot() + "/" + name;
 }
 
 TEST(PlayerBotCareer, EveryShippedJobIsWonExceptTheListedOnes) {
-    QuietLog quiet;
+    krtest::QuietLog quiet;
     krtest::ScratchDir data;   // one player data folder for the whole career
     Career career(data.path());
     const bot::JobFilter filter = bot::JobFilter::fromEnvironment();
@@ -56,7 +51,7 @@ class PlayerBotIdle : public ::testing::TestWithParam<int> {};
 constexpr int kIdleChunk = 20;
 
 TEST_P(PlayerBotIdle, NoJobIsWonWithNoInput) {
-    QuietLog quiet;
+    krtest::QuietLog quiet;
     krtest::ScratchDir data;
     Career career(data.path());
     const bot::JobFilter filter = bot::JobFilter::fromEnvironment();

@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "tests/bot/Career.h"
+#include "tests/bot/QuietLog.h"
 #include "tests/bot/ScratchDir.h"
 
 namespace {
@@ -30,10 +31,8 @@ std::string table() {
 }
 
 struct BotOwnLevels : ::testing::Test {
-    eng::LogLevel was = eng::log::minLevel();
+    krtest::QuietLog quiet;
     krtest::ScratchDir data;
-    BotOwnLevels() { eng::log::setMinLevel(eng::LogLevel::Error); }
-    ~BotOwnLevels() override { eng::log::setMinLevel(was); }
 };
 
 TEST_F(BotOwnLevels, TheBotWinsABurgerJobAndLosesWhatNoPlayerCouldWin) {

@@ -6,6 +6,7 @@
 #include "foundation/ItemNames.h"
 #include "platform/Log.h"
 #include "tests/bot/PlayerBot.h"
+#include "tests/bot/QuietLog.h"
 #include "tests/bot/ScratchDir.h"
 #include "tests/kitchen/KitchenServices.h"
 
@@ -18,15 +19,11 @@ using bot::Sight;
 
 class PlayerBotChoice : public ::testing::Test {
 protected:
+    krtest::QuietLog quiet;
     krtest::ScratchDir data;
-    eng::LogLevel was = eng::log::minLevel();
     PlayerBot player;
 
-    void SetUp() override {
-        eng::log::setMinLevel(eng::LogLevel::Error);
-        krtest::startKitchenServices(1, data.path());   // the order catalogue
-    }
-    void TearDown() override { eng::log::setMinLevel(was); }
+    void SetUp() override { krtest::startKitchenServices(1, data.path()); }   // the order catalogue
 
     eng::Object* thing(const std::string& name) {
         eng::Object* o = eng::newObject(name);
