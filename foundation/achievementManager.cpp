@@ -118,9 +118,14 @@ bool achievementManager::LoadAchievementsData() {
 }
 
 void achievementManager::saveData() {
+    // The text is taken now, so the file gets exactly this change; its fsyncs
+    // run behind the frame, and every later read of the file waits for them.
     const std::string path = filePath();
-    if (path.empty() || !eng::files::writeTextAtomic(path, eng::toJson(data)))
+    if (path.empty()) {
         eng::log::error("achievements: cannot save ", path);
+        return;
+    }
+    eng::files::writeTextAtomicLater(path, eng::toJson(data), "achievements: cannot save " + path);
 }
 
 void achievementManager::getLatestData() { load(); }

@@ -1,6 +1,13 @@
 #include "platform/Files.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -53,7 +60,150 @@ bool fsyncDir(const std::string& dir) {
     return ok;
 }
 
+// The temporary name, the write, both fsyncs and the rename, logging nothing
+// (the writer thread may not log): ok once the new file is in place, and what went wrong.
+struct WriteResult {
+    bool ok = false;
+    std::string warning;
+};
+
+WriteResult writeAtomicQuietly(const std::string& path, const std::string& text) {
+    if (path.empty()) return {false, "files: cannot write a file without a name"};
+    static std::atomic<unsigned> counter{0};
+    const std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return {false, "files: cannot write " + path + ": " + std::strerror(errno)};
+    bool ok = writeAll(fd, text);
+    int err = ok ? 0 : errno;
+    if (ok && ::fsync(fd) != 0) { ok = false; err = errno; }
+    if (::close(fd) != 0 && ok) { ok = false; err = errno; }
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) { ok = false; err = errno; }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return {false, "files: write of " + path + " failed, old file kept: " + std::strerror(err)};
+    }
+    // The new file is in place; a folder that cannot be synced only weakens durability.
+    if (!fsyncDir(parentOf(path))) return {true, "files: cannot sync folder of " + path};
+    return {true, {}};
+}
+
+// One worker thread per process, started by the first write handed to it. It
+// is never destroyed: a thread cannot be joined safely from static destructors,
+// and a forked child has the parent's queue in memory but not its thread, so
+// the child starts a writer of its own.
+class Writer {
+public:
+    // This process's writer; null before its first write.
+    static Writer* ours() {
+        Writer* w = instance_.load(std::memory_order_acquire);
+        return w && w->owner_ == ::getpid() ? w : nullptr;
+    }
+    static Writer& start() {
+        static std::mutex starting;
+        std::lock_guard lock(starting);
+        if (Writer* w = ours()) return *w;
+        auto* w = new Writer;
+        w->thread_ = std::thread([w] { w->run(); });
+        instance_.store(w, std::memory_order_release);
+        static const bool hooked = std::atexit([] { flushWrites(); }) == 0;   // a child inherits the hook
+        (void)hooked;
+        return *w;
+    }
+
+    void put(const std::string& path, std::string text, std::string failureLine) {
+        std::lock_guard lock(mutex_);
+        auto [it, fresh] = waiting_.try_emplace(path);
+        it->second = Job{std::move(text), std::move(failureLine)};
+        if (fresh) order_.push_back(path);
+        wake_.notify_all();
+    }
+
+    // Until `path` (every path when empty) has no write waiting or under way.
+    void wait(const std::string* path) {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] {
+            if (!path) return order_.empty() && !busy_;
+            return !waiting_.count(*path) && !(busy_ && writing_ == *path);
+        });
+    }
+
+    struct Failure {
+        bool error = false;
+        std::string line;
+    };
+    std::vector<Failure> takeFailures() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(failures_, {});
+    }
+
+private:
+    struct Job {
+        std::string text;
+        std::string failureLine;
+    };
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return !order_.empty(); });
+            writing_ = std::move(order_.front());
+            order_.pop_front();
+            Job job = std::move(waiting_.at(writing_));
+            waiting_.erase(writing_);
+            busy_ = true;
+            lock.unlock();
+            const WriteResult result = writeAtomicQuietly(writing_, job.text);
+            lock.lock();
+            busy_ = false;
+            if (!result.warning.empty()) failures_.push_back({false, result.warning});
+            if (!result.ok && !job.failureLine.empty()) failures_.push_back({true, job.failureLine});
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::thread thread_;
+    const pid_t owner_ = ::getpid();
+    std::deque<std::string> order_;                    // paths, first handed over first
+    std::unordered_map<std::string, Job> waiting_;     // the newest text of each path in order_
+    std::string writing_;   // the path under way while busy_
+    bool busy_ = false;
+    std::vector<Failure> failures_;
+    static inline std::atomic<Writer*> instance_{nullptr};
+};
+
+void reportWriteFailures(Writer& w) {
+    for (const auto& f : w.takeFailures()) {
+        if (f.error) log::error(f.line);
+        else log::warn(f.line);
+    }
+}
+
+// Whatever this file does to a path starts after that path's pending write.
+void settle(const std::string& path) {
+    if (Writer* w = Writer::ours()) w->wait(&path);
+}
+
 } // namespace
+
+void writeTextAtomicLater(const std::string& path, std::string text, std::string failureLine) {
+    if (Writer* w = Writer::ours()) reportWriteFailures(*w);
+    if (path.empty()) {
+        log::warn("files: cannot write a file without a name");
+        if (!failureLine.empty()) log::error(failureLine);
+        return;
+    }
+    Writer::start().put(path, std::move(text), std::move(failureLine));
+}
+
+void flushWrites() {
+    Writer* w = Writer::ours();
+    if (!w) return;
+    w->wait(nullptr);
+    reportWriteFailures(*w);
+}
 
 void setDataDir(const std::string& dir) { g_dataDir = dir; }
 
@@ -92,6 +242,7 @@ std::string dataPath(const std::string& name) {
 }
 
 std::optional<std::string> readText(const std::string& path) {
+    settle(path);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat st {};
@@ -116,36 +267,20 @@ std::optional<std::string> readText(const std::string& path) {
 }
 
 bool writeTextAtomic(const std::string& path, const std::string& text) {
-    if (path.empty()) return false;
-    static std::atomic<unsigned> counter{0};
-    const std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        log::warn("files: cannot write ", path, ": ", std::strerror(errno));
-        return false;
-    }
-    bool ok = writeAll(fd, text);
-    int err = ok ? 0 : errno;
-    if (ok && ::fsync(fd) != 0) { ok = false; err = errno; }
-    if (::close(fd) != 0 && ok) { ok = false; err = errno; }
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) { ok = false; err = errno; }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        log::warn("files: write of ", path, " failed, old file kept: ", std::strerror(err));
-        return false;
-    }
-    // The new file is in place; a folder that cannot be synced only weakens durability.
-    if (!fsyncDir(parentOf(path))) log::warn("files: cannot sync folder of ", path);
-    return true;
+    settle(path);
+    const WriteResult result = writeAtomicQuietly(path, text);
+    if (!result.warning.empty()) log::warn(result.warning);
+    return result.ok;
 }
 
 bool exists(const std::string& path) {
+    settle(path);
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
 bool isFile(const std::string& path) {
+    settle(path);
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
@@ -225,6 +360,7 @@ FolderLock::~FolderLock() {
 }
 
 std::string moveAside(const std::string& path) {
+    settle(path);
     if (!exists(path)) return {};
     const std::time_t now = std::time(nullptr);
     std::tm tm {};

@@ -19,6 +19,17 @@ std::optional<std::string> readText(const std::string& path);
 // Temporary file, flush, fsync, rename, fsync of the folder. A failed write
 // leaves the old file whole and returns false.
 bool writeTextAtomic(const std::string& path, const std::string& text);
+// The same write done behind the caller by one worker thread, so a save costs
+// a frame nothing of its fsyncs. A newer text for a path replaces one still
+// waiting; a path's texts reach the disk in the order given. Reading, checking,
+// moving or writing that path through this file first waits for its pending
+// write, so the process always sees the latest text. A failed write keeps the
+// old file whole; its warning and `failureLine` (when not empty, as an error)
+// are logged by the next later write or flush.
+void writeTextAtomicLater(const std::string& path, std::string text, std::string failureLine = {});
+// Every write handed over so far is done; their failures are logged. Runs at
+// exit, when the app goes to the background or quits, and when the world is reset.
+void flushWrites();
 bool exists(const std::string& path);
 bool isFile(const std::string& path);   // exists and is a regular file
 bool makeDirs(const std::string& path);

@@ -1,5 +1,7 @@
 #include "platform/Json.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -11,6 +13,36 @@ std::string quoted(const std::string& member) {
 }
 
 } // namespace
+
+namespace json_detail {
+
+void writeText(std::string& out, const std::string& s) {
+    for (const char c : s) {
+        // Escapes and UTF-8 checks are the library's own.
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+            out += ordered_json(s).dump();
+            return;
+        }
+    }
+    out += '"';
+    out += s;
+    out += '"';
+}
+
+void writeFloat(std::string& out, double d) {
+    // Whole numbers of a few digits print as the library prints them, "3.0";
+    // every other value goes through its shortest round-trip form.
+    if (d >= -1e9 && d <= 1e9 && d == static_cast<double>(static_cast<int64_t>(d)) && !(d == 0 && std::signbit(d))) {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(d));
+        out.append(buf, r.ptr);
+        out += ".0";
+        return;
+    }
+    out += ordered_json(d).dump();
+}
+
+} // namespace json_detail
 
 JsonNode::JsonNode(std::shared_ptr<const ordered_json> root, const ordered_json* node, std::string path)
     : root_(std::move(root)), node_(node), path_(std::make_shared<Path>(Path{std::move(path)})) {}

@@ -2,6 +2,7 @@
 // JSON: a generic-tree reader (by position, also for objects in written order,
 // by member name, count, 32-bit ints and texts) that fails with one error type
 // naming the path; and typed records to and from compact text.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -90,7 +91,53 @@ template <class T> void member(const ordered_json& j, const char* name, T& out, 
     else read(*it, out, name);
 }
 
+// Records are written straight to text, without the library's tree: a save
+// per event must stay cheap. The text is the library's compact dump, byte for byte.
+void writeText(std::string& out, const std::string& s);
+void writeFloat(std::string& out, double d);
+
+template <class T> void write(std::string& out, const T& v) {
+    if constexpr (requires { eng_json_write(out, v); }) {
+        eng_json_write(out, v);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out += v ? "true" : "false";
+    } else if constexpr (std::is_integral_v<T>) {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        out.append(buf, r.ptr);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        writeFloat(out, static_cast<double>(v));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        writeText(out, v);
+    } else if constexpr (IsVector<T>::value) {
+        out += '[';
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i) out += ',';
+            const typename T::value_type& item = v[i];
+            write(out, item);
+        }
+        out += ']';
+    } else {
+        const ordered_json j = v;
+        out += j.dump();
+    }
+}
+
+// Each member goes out as ,"name":value; the record's first comma becomes its brace.
+template <class T> void writeMember(std::string& out, const char* prefix, size_t prefixSize, const T& v) {
+    out.append(prefix, prefixSize);
+    write(out, v);
+}
+inline void closeRecord(std::string& out, size_t start) {
+    if (out.size() > start) out[start] = '{';
+    else out += '{';
+    out += '}';
+}
+
 } // namespace json_detail
+
+#define ENG_JSON_WRITE_MEMBER(v1) \
+    ::eng::json_detail::writeMember(nlohmann_json_out, ",\"" #v1 "\":", sizeof(",\"" #v1 "\":") - 1, nlohmann_json_t.v1);
 
 #define ENG_JSON_FROM_CHECKED(v1) \
     ::eng::json_detail::member(nlohmann_json_j, #v1, nlohmann_json_t.v1, nlohmann_json_default_obj.v1);
@@ -108,9 +155,18 @@ template <class T> void member(const ordered_json& j, const char* name, T& out, 
         if (!nlohmann_json_j.is_object()) throw ::eng::JsonError(#Type ": expected an object"); \
         const Type nlohmann_json_default_obj{};                                                 \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENG_JSON_FROM_CHECKED, __VA_ARGS__))           \
+    }                                                                                           \
+    friend void eng_json_write(std::string& nlohmann_json_out, const Type& nlohmann_json_t) {  \
+        const size_t nlohmann_json_start = nlohmann_json_out.size();                            \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENG_JSON_WRITE_MEMBER, __VA_ARGS__))           \
+        ::eng::json_detail::closeRecord(nlohmann_json_out, nlohmann_json_start);                \
     }
 
-template <class T> std::string toJson(const T& v) { ordered_json j = v; return j.dump(); }
+template <class T> std::string toJson(const T& v) {
+    std::string out;
+    json_detail::write(out, v);
+    return out;
+}
 template <class T> bool fromJson(const std::string& text, T& out) {
     try {
         auto j = ordered_json::parse(text);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
@@ -19,6 +20,8 @@ World::World() { reset(); }
 World::~World() = default;
 
 void World::reset() {
+    // A reset ends a run: its files are whole on disk before the next run starts.
+    files::flushWrites();
     // Kill everything first so no hook sees a half-freed world.
     if (sceneRoot_) { for (auto& c : sceneRoot_->children_) killSubtree(c.get()); }
     if (persistentRoot_) { for (auto& c : persistentRoot_->children_) killSubtree(c.get()); }
@@ -470,10 +473,14 @@ void World::advance(double seconds, double step) {
     // Count whole frames so rounding never adds a frame.
     long n = static_cast<long>(seconds / step + 0.5);
     for (long i = 0; i < n; ++i) frame(step);
+    // The time a test lets pass is time for the file writer too: what it then
+    // finds on disk is what the frames saved.
+    files::flushWrites();
 }
 
 void World::runFrames(int n, double step) {
     for (int i = 0; i < n; ++i) frame(step);
+    files::flushWrites();
 }
 
 void World::collectActive(Object* o, std::vector<Component*>& out) const {
@@ -653,6 +660,7 @@ void World::appBackground() {
     for (auto& r : activeComponents()) if (Component* c = r.get()) runHook(c, "onApplicationPause", [&] { c->onApplicationPause(true); });
     notifyAppState(true);
     commitNow();
+    files::flushWrites();   // a phone may end an app in the background without a word
 }
 
 void World::appForeground() {
@@ -679,6 +687,7 @@ void World::notifyAppState(bool background) {
 void World::appQuit() {
     for (auto& r : activeComponents()) if (Component* c = r.get()) runHook(c, "onApplicationQuit", [&] { c->onApplicationQuit(); });
     commitNow();
+    files::flushWrites();
 }
 
 void World::post(std::function<void()> fn) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -275,4 +277,25 @@ TEST_F(AchievementsRecord, CountersStopAtThe32BitLimit) {
     EXPECT_EQ(GameConstants::addToStoredCount(GameConstants::customerServingCounter), std::numeric_limits<int32_t>::max());
     achievementManager* again = restart();
     EXPECT_EQ(again->data.statistics.customer_served, std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(AchievementsRecord, EverySaveIsOnDiskWhenTheAppGoesToTheBackgroundOrQuits) {
+    achievementManager* m = start();
+    // Read past the files layer, as another process or the next start after a kill would.
+    auto onDisk = [] {
+        std::ifstream in(achievementManager::filePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (int i = 1; i <= 20; ++i) {
+        achievementManager::addToStatistic(&Player_Stat::customer_served);
+        m->advanceStaged(3, 1 + i % 4);
+    }
+    eng::world().appBackground();
+    EXPECT_EQ(onDisk(), eng::toJson(m->data));
+    m->finishOneStep(1);
+    eng::world().appQuit();
+    Player_Data back;
+    ASSERT_TRUE(eng::fromJson(onDisk(), back));
+    EXPECT_EQ(back, m->data);
+    EXPECT_EQ(back.statistics.customer_served, 20);
 }

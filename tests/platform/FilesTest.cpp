@@ -225,3 +225,97 @@ TEST(FilesTest, AFileInTheWayOfAFolderSaysSo) {
     EXPECT_FALSE(files::makeDirs(tmp / "plain/below"));
     EXPECT_EQ(errno, ENOTDIR);
 }
+
+TEST(FilesTest, LaterWritesKeepTheirOrderAndAreSeenAtOnce) {
+    krtest::TempDir tmp;
+    const std::string a = tmp / "a.json", b = tmp / "b.json";
+    // Many texts in a row: only the newest may remain, and a read never sees an older one.
+    for (int i = 0; i < 200; ++i) {
+        files::writeTextAtomicLater(a, "a" + std::to_string(i));
+        if (i % 50 == 0) files::writeTextAtomicLater(b, "b" + std::to_string(i));
+        if (i % 37 == 0) EXPECT_EQ(files::readText(a).value_or(""), "a" + std::to_string(i));
+    }
+    EXPECT_TRUE(files::isFile(b));
+    EXPECT_EQ(files::readText(b).value_or(""), "b150");
+    EXPECT_EQ(files::readText(a).value_or(""), "a199");
+
+    // A write made now comes after the ones handed over before it, never under them.
+    files::writeTextAtomicLater(a, "queued");
+    ASSERT_TRUE(files::writeTextAtomic(a, "direct"));
+    files::flushWrites();
+    EXPECT_EQ(files::readText(a).value_or(""), "direct");
+
+    // Moving a file aside takes the newest text with it.
+    files::writeTextAtomicLater(b, "newest");
+    const std::string aside = files::moveAside(b);
+    EXPECT_EQ(files::readText(aside).value_or(""), "newest");
+    EXPECT_FALSE(files::exists(b));
+    EXPECT_EQ(entriesIn(tmp.path()), 2) << "no temporaries left";
+}
+
+TEST(FilesTest, AFailedLaterWriteIsLoggedAndKeepsTheOldFile) {
+    krtest::TempDir tmp;
+    LogCapture logs;
+    files::writeTextAtomicLater(tmp / "missing/folder.json", "x", "game: cannot save folder.json");
+    files::flushWrites();
+    EXPECT_TRUE(logs.contains("warning: files: cannot write " + tmp / "missing/folder.json"));
+    EXPECT_TRUE(logs.contains("error: game: cannot save folder.json"));
+
+    // A file that cannot be replaced stays as it was.
+    fs::create_directories(tmp / "busy.json/inside");
+    files::writeTextAtomicLater(tmp / "busy.json", "lost");
+    files::flushWrites();
+    EXPECT_TRUE(logs.contains("old file kept"));
+    EXPECT_TRUE(fs::is_directory(tmp / "busy.json/inside"));
+    files::writeTextAtomicLater("", "nameless", "game: nameless");
+    EXPECT_TRUE(logs.contains("error: game: nameless"));
+}
+
+TEST(FilesTest, LaterWritesSurviveAKillAsOneWholeText) {
+    krtest::TempDir tmp;
+    const std::string p = tmp / "record.json";
+    ASSERT_TRUE(files::writeTextAtomic(p, std::string(300000, 'a')));
+    // A child writes large texts behind its back and is killed at some moment;
+    // the file is then one whole text, the first or one of the child's.
+    for (int round = 0; round < 6; ++round) {
+        int ready[2] = {-1, -1};
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                files::writeTextAtomicLater(p, std::string(300000, static_cast<char>('b' + i % 20)));
+                if (i == 3) (void)!::write(ready[1], "r", 1);
+                ::usleep(100);
+            }
+        }
+        char c = 0;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        ::usleep(static_cast<useconds_t>(round * 1500));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        const std::string text = files::readText(p).value_or("");
+        ASSERT_EQ(text.size(), 300000u) << "round " << round;
+        EXPECT_EQ(text.find_first_not_of(text[0]), std::string::npos) << "round " << round;
+    }
+    files::removeStaleTemporaries(tmp.path());
+    EXPECT_EQ(entriesIn(tmp.path()), 1);
+}
+
+TEST(FilesTest, AChildWritesItsOwnFilesAndTheExitWaitsForThem) {
+    krtest::TempDir tmp;
+    files::writeTextAtomicLater(tmp / "parent.json", "parent");   // this process's writer is running
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        files::writeTextAtomicLater(tmp / "child.json", "child");
+        std::exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(files::readText(tmp / "child.json").value_or(""), "child");
+}

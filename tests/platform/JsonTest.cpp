@@ -1,6 +1,10 @@
 // The JSON tree reader and typed records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/Json.h"
 
 using namespace eng;
@@ -34,6 +38,27 @@ struct Record {
     std::vector<int> list;
     std::vector<Item> items;
     ENG_JSON_RECORD(Record, count, rate, name, list, items)
+};
+
+// Every kind of member the records use, to compare the text with the library's own dump.
+struct Wide {
+    int32_t i = 0;
+    int64_t big = 0;
+    uint32_t u = 0;
+    bool flag = false;
+    float f = 0;
+    double d = 0;
+    std::string s;
+    std::vector<float> fs;
+    std::vector<std::vector<int>> nested;
+    std::vector<Item> items;
+    Record inner;
+    ENG_JSON_RECORD(Wide, i, big, u, flag, f, d, s, fs, nested, items, inner)
+};
+
+struct Empty {
+    int unused = 0;
+    friend void to_json(ordered_json& j, const Empty&) { j = ordered_json::object(); }
 };
 
 } // namespace
@@ -135,4 +160,39 @@ TEST(JsonTest, TypedRecordsRefuseNumbersOutsideTheirFieldsType) {
         EXPECT_EQ(fromJson(c.text, r), c.ok) << c.text;
         if (!c.ok) EXPECT_EQ(r.count, 11) << "a refused text changes nothing: " << c.text;
     }
+}
+
+TEST(JsonTest, RecordsAreWrittenExactlyAsTheLibraryDumpsThem) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> floats = {0.0f, -0.0f, 1.0f, -1.0f, 0.25f, 0.1f, 1.0f / 3, 3.0e38f, -3.4e38f, 1e-7f,
+                                       1e9f, 1e10f, 123456789.0f, 1e15f, 1e16f, 1.5e-45f, 7.0f, -2.5f, inf,
+                                       std::numeric_limits<float>::quiet_NaN()};
+    const std::vector<double> doubles = {0.1, 1e300, -1e-300, 999999999.0, 1000000001.0, 4503599627370496.0, 2.0};
+    const std::vector<std::string> texts = {"", "plain words", "a \"quote\"", "back\\slash", "line\nbreak\ttab",
+                                            std::string("nul\0inside", 10), "\x01\x1f", "del\x7f", "caf\xc3\xa9",
+                                            "\xf0\x9f\x8d\x94 burger", "/slash"};
+    const std::vector<int64_t> ints = {0, -1, 2147483647, -2147483648LL, 9007199254740993LL, INT64_MIN};
+    for (size_t k = 0; k < std::max({floats.size(), doubles.size(), texts.size(), ints.size()}); ++k) {
+        Wide w;
+        w.f = floats[k % floats.size()];
+        w.d = doubles[k % doubles.size()];
+        w.s = texts[k % texts.size()];
+        w.big = ints[k % ints.size()];
+        w.i = static_cast<int32_t>(k) - 5;
+        w.u = 4294967295u - static_cast<uint32_t>(k);
+        w.flag = k % 2 == 1;
+        w.fs = std::vector<float>(floats.begin(), floats.begin() + static_cast<long>(k % 4));
+        w.nested = k % 3 == 0 ? std::vector<std::vector<int>>{} : std::vector<std::vector<int>>{{}, {1, -2}};
+        if (k % 2) w.items = {{w.s, true}, {"x", false}};
+        w.inner.name = w.s;
+        w.inner.rate = w.f;
+        const ordered_json tree = w;
+        EXPECT_EQ(toJson(w), tree.dump()) << "case " << k;
+    }
+    // A member without a record of its own goes through the library.
+    EXPECT_EQ(toJson(std::vector<Empty>(2)), "[{},{}]");
+    // Text that is not UTF-8 fails as the library fails.
+    Wide bad;
+    bad.s = "\xff\xfe";
+    EXPECT_THROW(toJson(bad), nlohmann::json::exception);
 }
