@@ -1,5 +1,6 @@
 #include "platform/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -24,20 +25,25 @@ void writeText(std::string& out, const std::string& s) {
             return;
         }
     }
+    out.reserve(out.size() + s.size() + 2);
     out += '"';
-    out += s;
+    out.append(s);
     out += '"';
 }
 
 void writeFloat(std::string& out, double d) {
-    // Whole numbers of a few digits print as the library prints them, "3.0";
-    // every other value goes through its shortest round-trip form.
-    if (d >= -1e9 && d <= 1e9 && d == static_cast<double>(static_cast<int64_t>(d)) && !(d == 0 && std::signbit(d))) {
-        char buf[24];
-        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(d));
-        out.append(buf, r.ptr);
-        out += ".0";
-        return;
+    // Values of a few digits, whole or in sixteenths (bar fills, prices), are
+    // exact in decimal and print as the library prints them: "3.0", "0.25".
+    // Every other value goes through the library's shortest round-trip form.
+    if (d >= -1e9 && d <= 1e9 && !(d == 0 && std::signbit(d))) {
+        const double sixteenths = d * 16;
+        if (sixteenths == static_cast<double>(static_cast<int64_t>(sixteenths))) {
+            char buf[40];
+            const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
+            out.append(buf, r.ptr);
+            if (std::find(buf, r.ptr, '.') == r.ptr) out += ".0";
+            return;
+        }
     }
     out += ordered_json(d).dump();
 }

@@ -164,6 +164,7 @@ inline void closeRecord(std::string& out, size_t start) {
 
 template <class T> std::string toJson(const T& v) {
     std::string out;
+    out.reserve(512);
     json_detail::write(out, v);
     return out;
 }

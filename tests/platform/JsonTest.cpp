@@ -165,9 +165,9 @@ TEST(JsonTest, TypedRecordsRefuseNumbersOutsideTheirFieldsType) {
 TEST(JsonTest, RecordsAreWrittenExactlyAsTheLibraryDumpsThem) {
     const float inf = std::numeric_limits<float>::infinity();
     const std::vector<float> floats = {0.0f, -0.0f, 1.0f, -1.0f, 0.25f, 0.1f, 1.0f / 3, 3.0e38f, -3.4e38f, 1e-7f,
-                                       1e9f, 1e10f, 123456789.0f, 1e15f, 1e16f, 1.5e-45f, 7.0f, -2.5f, inf,
+                                       1e9f, 1e10f, 123456789.0f, 1e15f, 1e16f, 1.5e-45f, 7.0f, -2.5f, 0.75f, -0.0625f, 12.0625f, 999999999.5f, 0.03125f, inf,
                                        std::numeric_limits<float>::quiet_NaN()};
-    const std::vector<double> doubles = {0.1, 1e300, -1e-300, 999999999.0, 1000000001.0, 4503599627370496.0, 2.0};
+    const std::vector<double> doubles = {0.1, 1e300, -1e-300, 999999999.0, 1000000001.0, 4503599627370496.0, 2.0, 999999999.9375, -1e9, 1e-5};
     const std::vector<std::string> texts = {"", "plain words", "a \"quote\"", "back\\slash", "line\nbreak\ttab",
                                             std::string("nul\0inside", 10), "\x01\x1f", "del\x7f", "caf\xc3\xa9",
                                             "\xf0\x9f\x8d\x94 burger", "/slash"};
