@@ -88,16 +88,20 @@ WriteResult writeAtomicQuietly(const std::string& path, const std::string& text)
     return {true, {}};
 }
 
-// One worker thread per process, started by the first write handed to it. It
-// is never destroyed: a thread cannot be joined safely from static destructors,
-// and a forked child has the parent's queue in memory but not its thread, so
-// the child starts a writer of its own.
+// One worker thread, started by the first write handed to it. It is never
+// destroyed: a thread cannot be joined safely from static destructors. A
+// forked child has the parent's queue in memory but not its thread, and may
+// not start threads safely: it writes in the caller.
 class Writer {
 public:
-    // This process's writer; null before its first write.
+    // This process's writer; null before its first write and in a forked child.
     static Writer* ours() {
         Writer* w = instance_.load(std::memory_order_acquire);
         return w && w->owner_ == ::getpid() ? w : nullptr;
+    }
+    static bool inForkedChild() {
+        Writer* w = instance_.load(std::memory_order_acquire);
+        return w && w->owner_ != ::getpid();
     }
     static Writer& start() {
         static std::mutex starting;
@@ -106,7 +110,7 @@ public:
         auto* w = new Writer;
         w->thread_ = std::thread([w] { w->run(); });
         instance_.store(w, std::memory_order_release);
-        static const bool hooked = std::atexit([] { flushWrites(); }) == 0;   // a child inherits the hook
+        static const bool hooked = std::atexit([] { flushWrites(); }) == 0;
         (void)hooked;
         return *w;
     }
@@ -189,6 +193,10 @@ void settle(const std::string& path) {
 } // namespace
 
 void writeTextAtomicLater(const std::string& path, std::string text, std::string failureLine) {
+    if (Writer::inForkedChild()) {
+        if (!writeTextAtomic(path, text) && !failureLine.empty()) log::error(failureLine);
+        return;
+    }
     if (Writer* w = Writer::ours()) reportWriteFailures(*w);
     if (path.empty()) {
         log::warn("files: cannot write a file without a name");

@@ -35,6 +35,17 @@ struct EnvGuard {
     ~EnvGuard() { if (had) ::setenv(name.c_str(), old.c_str(), 1); else ::unsetenv(name.c_str()); }
 };
 
+// Started again by a test with KR_TEST_LATER_WRITES set: hands texts of 300,000
+// bytes to the writer, a new letter each time, until it is killed.
+const bool kLaterWriterChild = [] {
+    const char* path = std::getenv("KR_TEST_LATER_WRITES");
+    if (!path) return false;
+    for (int i = 0;; ++i) {
+        files::writeTextAtomicLater(path, std::string(300000, static_cast<char>('b' + i % 20)));
+        ::usleep(200);
+    }
+}();
+
 } // namespace
 
 TEST(FilesTest, UnsafeNamesAreRefused) {
@@ -275,47 +286,49 @@ TEST(FilesTest, LaterWritesSurviveAKillAsOneWholeText) {
     krtest::TempDir tmp;
     const std::string p = tmp / "record.json";
     ASSERT_TRUE(files::writeTextAtomic(p, std::string(300000, 'a')));
-    // A child writes large texts behind its back and is killed at some moment;
-    // the file is then one whole text, the first or one of the child's.
+    // This test program started again writes large texts behind its back and is
+    // killed at some moment; the file is then one whole text, the first or one of its.
     for (int round = 0; round < 6; ++round) {
-        int ready[2] = {-1, -1};
-        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int i = 0;; ++i) {
-                files::writeTextAtomicLater(p, std::string(300000, static_cast<char>('b' + i % 20)));
-                if (i == 3) (void)!::write(ready[1], "r", 1);
-                ::usleep(100);
-            }
+            ::setenv("KR_TEST_LATER_WRITES", p.c_str(), 1);
+            ::execl("/proc/self/exe", "krtests", "--gtest_filter=-*", static_cast<char*>(nullptr));
+            ::_exit(127);
         }
-        char c = 0;
-        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        // Until the child's writer has landed a text of its own.
+        for (int i = 0; i < 2000 && files::readText(p).value_or("a").front() == 'a'; ++i) ::usleep(1000);
         ::usleep(static_cast<useconds_t>(round * 1500));
         ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        ::close(ready[0]);
-        ::close(ready[1]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "round " << round;
         const std::string text = files::readText(p).value_or("");
         ASSERT_EQ(text.size(), 300000u) << "round " << round;
+        EXPECT_NE(text[0], 'a') << "round " << round;
         EXPECT_EQ(text.find_first_not_of(text[0]), std::string::npos) << "round " << round;
+        ASSERT_TRUE(files::writeTextAtomic(p, std::string(300000, 'a')));
     }
     files::removeStaleTemporaries(tmp.path());
     EXPECT_EQ(entriesIn(tmp.path()), 1);
 }
 
-TEST(FilesTest, AChildWritesItsOwnFilesAndTheExitWaitsForThem) {
+TEST(FilesTest, AForkedChildWritesInTheCallerAndLeavesTheParentsWriterAlone) {
     krtest::TempDir tmp;
-    files::writeTextAtomicLater(tmp / "parent.json", "parent");   // this process's writer is running
+    files::writeTextAtomicLater(tmp / "parent.json", "parent");
+    files::flushWrites();   // a fork while another thread allocates may hang the child
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         files::writeTextAtomicLater(tmp / "child.json", "child");
-        std::exit(0);
+        const bool seen = files::readText(tmp / "child.json").value_or("") == "child";
+        std::exit(seen ? 0 : 3);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(files::readText(tmp / "child.json").value_or(""), "child");
+    files::writeTextAtomicLater(tmp / "parent.json", "parent again");
+    EXPECT_EQ(files::readText(tmp / "parent.json").value_or(""), "parent again");
 }
