@@ -191,7 +191,7 @@ void Level::selectLevel() {
         // A restaurant served from its server is fetched first; the download
         // screen opens the target screen once its bundle is in.
         if (AssetsLoadingScript* dl = AssetsLoadingScript::instance.get()) {
-            const std::string scene = MainMenuUI::kitchenSceneOf(economy->gpNumber);
+            const auto scene = MainMenuUI::kitchenSceneOf(economy->gpNumber);
             for (size_t i = 0; i < dl->sceneNamesToAsseign.size(); ++i) {
                 if (dl->sceneNamesToAsseign[i] != scene) continue;
                 if (i < dl->isDownloaded.size() && dl->isDownloaded[i]) break;

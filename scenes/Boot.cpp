@@ -13,6 +13,7 @@
 #include "frontend/LevelManager.h"
 #include "frontend/MainMenuUI.h"
 #include "frontend/Shop.h"
+#include "frontend/SpinWheel.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
@@ -118,6 +119,13 @@ void buildMenuPlaceholder() {
     menu::MenuPanelSet panels = menu::buildMenuPanels(panelsLayer);
     ui->textForCoins = panels.coinsText;
     ui->textForGems = panels.gemsText;
+    eng::Ref<MainMenuUI> uiRef = ui;
+    panels.shop->refreshCounters = [] {
+        if (LevelManager::instance) LevelManager::instance->showCoins(), LevelManager::instance->showGems();
+    };
+    panels.wheel->showCoins = [uiRef] { if (uiRef) uiRef->showCoins(); };
+    panels.wheel->showGems = [uiRef] { if (uiRef) uiRef->showGems(); };
+    panels.energy->showGems = [uiRef] { if (uiRef) uiRef->showGems(); };
 
     // The upgrade screen, opened from the target screen on the window of the level's kitchen.
     UpgradeItemsManager* upgrades = buildUpgradeScreen(canvas);

@@ -7,6 +7,7 @@
 #include "frontend/ActiveNewWorld.h"
 #include "frontend/LevelManager.h"
 #include "frontend/MainMenuUI.h"
+#include "frontend/Shop.h"
 #include "kitchen/GameManager.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
@@ -138,6 +139,25 @@ TEST_F(ShippedMap, AWorldWithExactlyItsKeysOpensAfterTenStepsAndItsRewardIsPaidO
     ASSERT_TRUE(world().tap(find("WorldButton2")));
     EXPECT_TRUE(map()->informationDialogue->activeInHierarchy());
     EXPECT_FALSE(map()->mainMenuUi->loading->activeSelf());
+}
+
+TEST_F(ShippedMap, TheMapAndTheShopRefreshTheMenuBarsCounters) {
+    Settings::setInt(LevelManager::tutorialStartKey, 1);
+    playOnMenu();
+    eng::Text* coins = map()->mainMenuUi->textForCoins.get();
+    eng::Text* gems = map()->mainMenuUi->textForGems.get();
+    ASSERT_NE(coins, nullptr);
+    ItemsEconomy::instance->SET_GET_TOTAL_COINS_OF_GAME(50);
+    ItemsEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME(7);
+    map()->showCoins();
+    EXPECT_EQ(coins->text, "50");
+    ItemsEconomy::instance->SET_GET_TOTAL_COINS_OF_GAME(25);
+    Shop* shop = map()->shopDialog->getComponent<Shop>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->refreshCounters);
+    shop->refreshCounters();
+    EXPECT_EQ(coins->text, "75");
+    EXPECT_EQ(gems->text, "7");
 }
 
 } // namespace
