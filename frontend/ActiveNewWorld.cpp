@@ -12,9 +12,6 @@
 using eng::Settings;
 
 namespace {
-void sound(void (SoundManager::*play)(float)) {
-    if (SoundManager::_instance) (SoundManager::_instance.get()->*play)(1.0f);
-}
 void showWithParent(eng::Object* o, bool on) {
     shown::setParentShown(o, on);
     shown::setShown(o, on);
@@ -24,7 +21,7 @@ void showWithParent(eng::Object* o, bool on) {
 void ActiveNewWorld::loadWorld(eng::Object* button) {
     NewWorld* world = button ? button->getComponent<NewWorld>() : nullptr;
     if (!world) return;
-    sound(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::buttonSound);
     const int32_t keys = ItemsEconomy::instance ? ItemsEconomy::instance->GET_KEYS() : 0;
     if (keys < world->needKeys) {
         if (mainMenuUI) mainMenuUI->ShowWhyWorldCantOpen(world->needKeys);
@@ -51,7 +48,7 @@ eng::Routine ActiveNewWorld::loadingBar(int32_t worldNumber) {
         if (mainMenuUI->loading) mainMenuUI->loading->setActive(false);
         if (mainMenuUI->fillLoadingImage) mainMenuUI->fillLoadingImage->fillAmount = 0;
     }
-    sound(&SoundManager::sparckleSound);
+    SoundManager::play(&SoundManager::sparckleSound);
 }
 
 void ActiveNewWorld::unlockWorld() {
@@ -62,7 +59,7 @@ void ActiveNewWorld::unlockWorld() {
 }
 
 void ComingUpThings::tapOnOpenPage() {
-    sound(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::buttonSound);
     eng::Object* page = pageToOpen.get();
     if (!page) return;
     showWithParent(page, true);
@@ -74,8 +71,8 @@ void ComingUpThings::tapOnOpenPage() {
 }
 
 void ComingUpThings::clickOnCrossButtonOfPage() {
-    sound(&SoundManager::popUpSound);
-    sound(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popUpSound);
+    SoundManager::play(&SoundManager::buttonSound);
     eng::Object* page = pageToOpen.get();
     if (!page) return;
     eng::Ref<eng::Object> ref = page;
