@@ -80,19 +80,23 @@ void Plate::placeMainItem(eng::Object* item) {
     const PlateKind& k = kind();
     if (auto* s = sound()) s->itemTapSound(1);
     sendTutorialStep(k.placementStep);
-    orderNames.push_back(nameOfItem);
+    if (k.ownNameWithMainItem) orderNames.push_back(nameOfItem);
     isMainItemPlaced = true;
     showExtras(true);
 
     auto* cooked = item->getComponent<CookingItem>();
-    eng::Object* picture = k.mainItemPictureOnChild && item->childCount() > 0 ? item->child(0) : item;
+    eng::Object* firstChild = item->childCount() > 0 ? item->child(0) : nullptr;
+    eng::Object* picture = k.mainItemPictureOnChild && firstChild ? firstChild : item;
     const eng::Vec3 where = positionOfItems ? positionOfItems->position() : gameObject()->position();
     item->setPosition(where);
-    if (picture != item) picture->setPosition(where);
+    if (firstChild) firstChild->setPosition(where);
     if (auto* img = item->getComponent<eng::Image>()) img->raycastTarget = false;
     if (cooked)
-        if (auto* img = picture->getComponent<eng::Image>()) img->sprite = cooked->plateCookingItemImage;
-    if (cooked) cooked->doFreeStove();
+        if (auto* img = picture->getComponent<eng::Image>()) {
+            img->sprite = cooked->plateCookingItemImage;
+            if (picture == item) img->setNativeSize();
+        }
+    if (cooked && k.mainItemFreesStove) cooked->doFreeStove();
 
     if (parentOfItems) {
         item->setParent(parentOfItems.get());
@@ -100,7 +104,8 @@ void Plate::placeMainItem(eng::Object* item) {
         else item->setSiblingIndex(k.mainItemIndex);
     }
     item->setLocalScale(k.mainItemScale);
-    if (auto* img = picture->getComponent<eng::Image>()) img->setNativeSize();
+    if (eng::Object* fitted = firstChild ? firstChild : picture)
+        if (auto* img = fitted->getComponent<eng::Image>()) img->setNativeSize();
     if (k.bounce && parentOfItems) {
         eng::Ref<eng::Object> items(parentOfItems.get());
         eng::tween::scaleTo(items.get(), eng::Vec3{1.15f, 1, 1}, 0.2).setEase(eng::Ease::OutBack).onComplete([items] {
@@ -142,22 +147,33 @@ void Plate::putAddOn(eng::Object* item) {
     if (parentOfItems) {
         item->setParent(parentOfItems.get());
         item->setLocalScale(1.0f);
-        // Gather first: a child moved must not be met twice.
-        auto childrenWhere = [this](bool (*test)(const eng::Object&)) {
-            std::vector<eng::Object*> out;
-            for (int i = 0; test && i < parentOfItems->childCount(); ++i)
-                if (eng::Object* c = parentOfItems->child(i); c && test(*c)) out.push_back(c);
-            return out;
-        };
-        for (auto* c : childrenWhere(kind().drawnBelow)) c->setAsFirstSibling();
-        for (auto* c : childrenWhere(kind().drawnOnTop)) c->setAsLastSibling();
+        runPass(kind().addOnPass);
         for (int n = 1; n <= kind().tagsAtIndexOne; ++n) {
             if (item->tag != "adon" + std::to_string(n)) continue;
-            if (n == 1) sendTutorialStep(kind().firstTagStep);
+            if (n == 1) sendFirstTagStep();
             item->setSiblingIndex(1);
         }
     }
     scalePlate(item);
+}
+
+void Plate::sendFirstTagStep() {
+    const char* step = kind().firstTagStep;
+    if (!step) return;
+    if (kind().firstTagDelay > 0) invoke(kind().firstTagDelay, [step] { sendTutorialStep(step); });
+    else sendTutorialStep(step);
+}
+
+void Plate::runPass(const DrawPass& pass) {
+    if (!parentOfItems) return;
+    for (int i = 0; i < parentOfItems->childCount(); ++i) {
+        for (const DrawMove& m : pass.moves) {
+            eng::Object* c = parentOfItems->child(i);   // re-read: a move shifts the others
+            if (!m.test || !c || !m.test(*c)) continue;
+            if (m.to == DrawMove::First) c->setAsFirstSibling();
+            else c->setAsLastSibling();
+        }
+    }
 }
 
 // --- step 6: double-tap throw-away
@@ -169,11 +185,13 @@ void Plate::countTowardThrowAway() {
         setTappable(false);
         isFlyingToBin = true;
         autoServeRoutine.stop();   // a pending offer must not serve a plate in the bin
+        const bool countedAtStart = kind().binCountsAtFlightStart;
+        if (countedAtStart && plateManager) plateManager->checkForBunusLevelFail();
         const eng::Vec3 bin = trash ? trash->position() : gameObject()->position();
         eng::Ref<Plate> self(this);
-        eng::tween::moveTo(gameObject(), bin, 0.3).onComplete([self] {
+        eng::tween::moveTo(gameObject(), bin, 0.3).onComplete([self, countedAtStart] {
             if (!self) return;
-            if (self->plateManager) {
+            if (!countedAtStart && self->plateManager) {
                 const int number = ItemsEconomy::instance ? ItemsEconomy::instance->binStatusNumber : 0;
                 self->plateManager->itemIsInBin(number);
             }

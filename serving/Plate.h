@@ -15,6 +15,19 @@
 
 class PlateManager;
 
+// A reordering of the items on a plate: every child that the test picks is
+// moved first or last. The pass visits the children from index 0 upward and
+// tests, at each index, the child standing there now (a moved child shifts
+// the others).
+struct DrawMove {
+    enum To { First, Last };
+    bool (*test)(const eng::Object&) = nullptr;
+    To to = Last;
+};
+struct DrawPass {
+    DrawMove moves[2] = {};
+};
+
 // What tells one dish plate kind from another.
 struct PlateKind {
     const char* unlockKey = "";            // + decimal unlockedNumber
@@ -24,20 +37,25 @@ struct PlateKind {
     int mainItemIndex = 1;                 // sibling index of the main item, -1 = last
     eng::Vec3 mainItemScale{1, 1, 1};
     bool mainItemPictureOnChild = true;    // the item's first child shows the plate picture
+    bool mainItemFreesStove = true;        // false: a carrier released the stove already
+    bool ownNameWithMainItem = true;       // the plate's own name goes in as the main item lands
     eng::Vec3 firstSquash{1.3f, 0.8f, 1};
     std::string (ProductsGame::*comboId)(const ProductsGame::List&) = nullptr;
-    // Add-ons drawn above everything else after each addition (the burger's ketchup).
-    bool (*drawnOnTop)(const eng::Object&) = nullptr;
-    // Add-ons drawn below everything else after each addition (the hot dog's lettuce).
-    bool (*drawnBelow)(const eng::Object&) = nullptr;
-    // An add-on tagged "adon1" to "adon<n>" lies at sibling index 1; "adon1" also sends this step.
+    // Run after every add-on is attached.
+    DrawPass addOnPass;
+    // An add-on tagged "adon1" to "adon<n>" lies at sibling index 1; "adon1" also
+    // sends this step, after the delay.
     int tagsAtIndexOne = 0;
     const char* firstTagStep = nullptr;
-    // The breakfast plates' sideways bounce when the main item arrives.
+    double firstTagDelay = 0;
+    // The sideways bounce when the main item arrives.
     bool bounce = false;
     // A serving tap also sends this step after the delay, whoever takes the plate.
     const char* servingTapStep = nullptr;
     double servingTapDelay = 0;
+    // A throw-away counts only toward the bonus level's limit, as the flight
+    // starts, and reports nothing when it ends.
+    bool binCountsAtFlightStart = false;
 };
 
 class Plate : public eng::Behaviour<Plate, OrderServingScript> {
@@ -81,6 +99,9 @@ public:
     bool isOfferPending() const { return autoServeRoutine.isRunning(); }
     // Free for a main item.
     bool isFree() const { return !isMainItemPlaced && !isLocked && !isInFlight(); }
+    // An add-on slot can take its add-on: the main item is here, the slot is
+    // empty and the plate is going nowhere.
+    bool slotFree(bool flag) const { return isMainItemPlaced && !flag && !isInFlight(); }
 
 protected:
     bool isFlyingToBin = false;
@@ -101,6 +122,8 @@ protected:
 
     eng::Routine zeroDoubleTap();
     void squash(int step);
+    void runPass(const DrawPass& pass);
+    void sendFirstTagStep();
     void serveNow();
     void setTappable(bool on);
 };

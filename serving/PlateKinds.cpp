@@ -2,6 +2,7 @@
 
 #include "serving/Sauce.h"
 #include "serving/Vegitables.h"
+#include "stations/CookingItem.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const PlateKind Patty = {
     .mainItemPictureOnChild = true,
     .firstSquash = {1.3f, 0.8f, 1},
     .comboId = &ProductsGame::steakComboId,
-    .drawnOnTop = carries<AdOn3>,
+    .addOnPass = {{{carries<AdOn3>, DrawMove::Last}}},
 };
 
 // The hot dog: a long sausage drawn large, its lettuce below everything.
@@ -36,7 +37,7 @@ const PlateKind Fish = {
     .mainItemPictureOnChild = true,
     .firstSquash = {1.3f, 1.3f, 1},
     .comboId = &ProductsGame::fishComboId,
-    .drawnBelow = carries<AdOn2>,
+    .addOnPass = {{{carries<AdOn2>, DrawMove::First}}},
 };
 
 // Breakfast: the chicken on top, a bounce on every egg.
@@ -50,7 +51,7 @@ const PlateKind Egg = {
     .mainItemPictureOnChild = true,
     .firstSquash = {1.3f, 0.8f, 1},
     .comboId = &ProductsGame::eggComboId,
-    .drawnOnTop = carries<ChickenAdOn>,
+    .addOnPass = {{{carries<ChickenAdOn>, DrawMove::Last}}},
     .tagsAtIndexOne = 1,
     .firstTagStep = "CAKE_0",
     .bounce = true,
@@ -68,12 +69,82 @@ const PlateKind PanCake = {
     .mainItemPictureOnChild = true,
     .firstSquash = {1.3f, 0.8f, 1},
     .comboId = &ProductsGame::panCakeComboId,
-    .drawnOnTop = carries<ChickenAdOn>,
+    .addOnPass = {{{carries<ChickenAdOn>, DrawMove::Last}}},
     .tagsAtIndexOne = 3,
     .firstTagStep = "CAKE_0",
     .bounce = true,
     .servingTapStep = "D3",
     .servingTapDelay = 3.5,
+};
+
+// The oven cake: the creams and fruits tagged "adon1".."adon3" lie right
+// over the cake; "adon1" sends the cake hint a second later.
+const PlateKind Cake = {
+    .unlockKey = "UNLOCK_CAKE_PLATE_",
+    .tutorialFlag = "isCakePlateTutorialPlayed",
+    .placementStep = nullptr,
+    .servesThroughGameManager = false,
+    .mainItemIndex = -1,
+    .firstSquash = {1.3f, 0.8f, 1},
+    .comboId = &ProductsGame::CakeComboId,
+    .addOnPass = {},
+    .tagsAtIndexOne = 3,
+    .firstTagStep = "CAKE_A",
+    .firstTagDelay = 1.0,
+    .bounce = true,
+};
+
+// Shashlik: the BBQ sauce is drawn under the skewer.
+const PlateKind Shashlik = {
+    .unlockKey = "UNLOCK_PLATE_SCENE_2_",
+    .tutorialFlag = "isShashlikPlateTutorialPlayed",
+    .placementStep = "A1_0",
+    .servesThroughGameManager = false,
+    .mainItemIndex = -1,
+    .firstSquash = {1.3f, 1.3f, 1},
+    .comboId = &ProductsGame::shashlikComboId,
+    .addOnPass = {{{carries<AdOn3_1>, DrawMove::First}}},
+};
+
+// Fried rice: the rice stays at the bottom; a throw-away only counts toward
+// the bonus level's limit.
+const PlateKind ChiniesRice = {
+    .unlockKey = "UNLOCK_PLATE_RICE_SCENE_2_",
+    .tutorialFlag = "isRicePlateTutorialPlayed",
+    .placementStep = "B1_0",
+    .servesThroughGameManager = false,
+    .mainItemIndex = -1,
+    .firstSquash = {1.3f, 0.8f, 1},
+    .comboId = &ProductsGame::chiniesRiceComboId,
+    .addOnPass = {{{carries<::ChiniesRice>, DrawMove::First}}},
+    .binCountsAtFlightStart = true,
+};
+
+// Dosa: the salad goes on top.
+const PlateKind Dosa = {
+    .unlockKey = "UNLOCK_PLATE_DOSA_",
+    .tutorialFlag = "isDosaPlateTutorialPlayed",
+    .placementStep = "A1_1",
+    .servesThroughGameManager = false,
+    .mainItemIndex = -1,
+    .firstSquash = {1.3f, 1.3f, 1},
+    .comboId = &ProductsGame::dosaComboId,
+    .addOnPass = {{{carries<AdOn1_2>, DrawMove::Last}}},
+};
+
+// Jalebi: carried over from a sheera plate, which freed its stove; its own
+// picture shows the plate sprite, at index 1, and the sweets follow in order.
+const PlateKind Jalaibi = {
+    .unlockKey = "UNLOCK_PLATE_JALAIBI_",
+    .tutorialFlag = "isJalaibiTutorialPlayed",
+    .placementStep = "A1_2",
+    .servesThroughGameManager = false,
+    .mainItemIndex = 1,
+    .mainItemPictureOnChild = false,
+    .mainItemFreesStove = false,
+    .firstSquash = {1.3f, 0.8f, 1},
+    .comboId = &ProductsGame::jalaibiComboId,
+    .addOnPass = {},
 };
 
 } // namespace PlateKinds

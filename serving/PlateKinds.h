@@ -9,4 +9,9 @@ extern const PlateKind Patty;
 extern const PlateKind Fish;
 extern const PlateKind Egg;
 extern const PlateKind PanCake;
+extern const PlateKind Cake;
+extern const PlateKind Shashlik;
+extern const PlateKind ChiniesRice;
+extern const PlateKind Dosa;
+extern const PlateKind Jalaibi;
 } // namespace PlateKinds

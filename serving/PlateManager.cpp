@@ -10,6 +10,7 @@
 #include "serving/CarrierPlates.h"
 #include "serving/PattyPlate.h"
 #include "serving/Sauce.h"
+#include "serving/Sweets.h"
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
 
@@ -42,6 +43,10 @@ const std::vector<Route>& cookedRoutes() {
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.pattyPlates, [](const PattyPlate& p) { return p.isFree(); }); },
          {"A2", 3, false},
          [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+        {carries<Cakes>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.cakePlates, [](const CakePlate& p) { return p.isFree(); }); },
+         {"CREAMWHITE", 0, false},
+         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
         {carries<Egg>,
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.eggPlates, [](const EggPlate& p) { return p.isFree(); }); },
          {"EggBreadButton", 0, false},
@@ -59,6 +64,18 @@ const std::vector<Route>& cookedRoutes() {
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.fishPlates, [](const FishPlate& p) { return p.isFree(); }); },
          {"B2", 4, false},
          [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+        {carries<Shashlik>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.shashlikPlates, [](const ShashlikPlate& p) { return p.isFree(); }); },
+         {"A2_0", 23, false},
+         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+        {carries<ChiniesRice>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.chiniesRicePlates, [](const ChiniesRicePlate& p) { return p.isFree(); }); },
+         {"B2_0", 24, false},
+         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+        {carries<Dosa>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.dosaPlates, [](const DosaPlate& p) { return p.isFree(); }); },
+         {"A2_1", 46, false},
+         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
         {carries<Jalaibi>,
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.sheeraPlates, [](const SheeraPlate& p) { return p.isFree(); }); },
          {},
@@ -66,6 +83,16 @@ const std::vector<Route>& cookedRoutes() {
     };
     return rows;
 }
+
+// The cake's two topping groups: a cream, then chocolate or a fruit.
+Plate* cakeCream(PlateManager& pm) {
+    return firstPlate(pm.cakePlates, [](const CakePlate& p) { return p.canAdOnAdded(); });
+}
+Plate* cakeTopping(PlateManager& pm) {
+    return firstPlate(pm.cakePlates, [](const CakePlate& p) { return p.canAdOn2Added(); });
+}
+void cakeFirstSlot(Plate& p, eng::Object& item) { static_cast<CakePlate&>(p).adAdOn1(&item); }
+void cakeSecondSlot(Plate& p, eng::Object& item) { static_cast<CakePlate&>(p).adAdOn2(&item); }
 
 // Vegetables and toppings (adAdOn), sauces and sweets (adAdOn3): with no
 // taker the add-on is destroyed. Their rows join with the add-on stations.
@@ -79,6 +106,12 @@ const std::vector<Route>& addOnRoutes() {
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.eggPlates, [](const EggPlate& p) { return p.canAdOnAdded(); }); },
          {"EggCookedPlate", 0, false},
          [](Plate& p, eng::Object& item) { static_cast<EggPlate&>(p).adAdOn1(&item); }},
+        {carries<ChocolateAdOn>, cakeTopping, {}, cakeSecondSlot},
+        {carries<PurpleBerryAdOn>, cakeTopping, {}, cakeSecondSlot},
+        {carries<StrawbrryAdOn>, cakeTopping, {}, cakeSecondSlot},
+        {carries<CreamPurpleAdOn>, cakeCream, {}, cakeFirstSlot},
+        {carries<CreamRedAdOn>, cakeCream, {}, cakeFirstSlot},
+        {carries<CreamYellowAdOn>, cakeCream, {}, cakeFirstSlot},
         {carries<AdOn1>,
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.pattyPlates, [](const PattyPlate& p) { return p.canAdOnAdded(); }); },
          {"A3", 5, false},
@@ -88,6 +121,18 @@ const std::vector<Route>& addOnRoutes() {
          {"B3", 7, false},
          [](Plate& p, eng::Object& item) { static_cast<FishPlate&>(p).adAdOn2(&item); },
          "AdOn2  Reqest"},
+        {carries<AdOn1_1>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.shashlikPlates, [](const ShashlikPlate& p) { return p.canAdOnAdded(); }); },
+         {"A3_0", 25, false},
+         [](Plate& p, eng::Object& item) { static_cast<ShashlikPlate&>(p).adAdOn1(&item); }},
+        {carries<AdOn4_1>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.chiniesRicePlates, [](const ChiniesRicePlate& p) { return p.canAd_AdOnOf2(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { static_cast<ChiniesRicePlate&>(p).adAdOn3(&item); }},
+        {carries<AdOn1_2>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.dosaPlates, [](const DosaPlate& p) { return p.canAdOnAdded(); }); },
+         {"A3_1", 50, false},
+         [](Plate& p, eng::Object& item) { static_cast<DosaPlate&>(p).adAdOn1(&item); }},
         {carries<AdOn4_2>,
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.onionPlates, [](const OnionPlate& p) { return p.isFree(); }); },
          {},
@@ -121,6 +166,26 @@ const std::vector<Route>& sauceRoutes() {
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.fishPlates, [](const FishPlate& p) { return p.canAd_AdOnOf2(); }); },
          {},
          [](Plate& p, eng::Object& item) { static_cast<FishPlate&>(p).adAdOn3(&item); }},
+        {carries<AdOn3_1>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.shashlikPlates, [](const ShashlikPlate& p) { return p.canAd_AdOnOf1(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { static_cast<ShashlikPlate&>(p).adAdOn3(&item); }},
+        {carries<AdOn2_1>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.chiniesRicePlates, [](const ChiniesRicePlate& p) { return p.canAdOnAdded(); }); },
+         {"B3_0", 27, false},
+         [](Plate& p, eng::Object& item) { static_cast<ChiniesRicePlate&>(p).adAdOn2(&item); }},
+        {carries<AdOn3_2>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.dosaPlates, [](const DosaPlate& p) { return p.canAd_AdOnOf1(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { static_cast<DosaPlate&>(p).adAdOn3(&item); }},
+        {carries<AdOn1_3>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.jalaibiPlates, [](const JalaibiPlate& p) { return p.canAdOnAdded(); }); },
+         {"A3_2", 90, false},
+         [](Plate& p, eng::Object& item) { static_cast<JalaibiPlate&>(p).adAdOn1(&item); }},
+        {carries<AdOn3_3>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.jalaibiPlates, [](const JalaibiPlate& p) { return p.canAd_AdOnOf3(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { static_cast<JalaibiPlate&>(p).adAdOn3(&item); }},
     };
     return rows;
 }
@@ -188,8 +253,8 @@ void PlateManager::placeSausageBun(eng::Object* buns) {
         eng::destroy(buns);
 }
 
-// The poori, shawarma and jalebi plates take their carriers' items here once
-// their kitchens are built; until then every carrier keeps what it holds.
+// The poori and shawarma plates take their carriers' items here once their
+// kitchens are built; until then those carriers keep what they hold.
 bool PlateManager::clickedOnOnion(eng::Object* /*item*/) {
     eng::log::debug("Carrier item offered");
     return false;
@@ -200,7 +265,14 @@ bool PlateManager::clickedOnFries(eng::Object* /*item*/) {
     return false;
 }
 
-bool PlateManager::placeJalaibiInPlate(eng::Object* /*item*/) { return false; }
+bool PlateManager::placeJalaibiInPlate(eng::Object* item) {
+    if (!item || item->isDestroyed()) return false;
+    JalaibiPlate* plate = firstPlate(jalaibiPlates, [](const JalaibiPlate& p) { return p.isFree(); });
+    if (!plate) return false;
+    sendStep({"A2_2", 86, false});
+    plate->placeItem(item);
+    return true;
+}
 
 void PlateManager::clickedOnPlate(Plate* plateClicked) {
     if (plateClicked && gameManager) gameManager->clickedOnItemForServing(plateClicked);
@@ -223,6 +295,10 @@ std::vector<Plate*> PlateManager::autoServePlates() const {
     appendAll(out, pattyPlates);
     appendAll(out, eggPlates);
     appendAll(out, fishPlates);
+    appendAll(out, shashlikPlates);
+    appendAll(out, chiniesRicePlates);
+    appendAll(out, dosaPlates);
+    appendAll(out, jalaibiPlates);
     return out;
 }
 
@@ -232,6 +308,10 @@ std::vector<Plate*> PlateManager::serveReadyPlates() const {
     appendAll(out, eggPlates);
     appendAll(out, panCakePlates);
     appendAll(out, fishPlates);
+    appendAll(out, shashlikPlates);
+    appendAll(out, chiniesRicePlates);
+    appendAll(out, dosaPlates);
+    appendAll(out, jalaibiPlates);
     return out;
 }
 
@@ -240,9 +320,14 @@ std::vector<Plate*> PlateManager::upgradablePlates() const {
     appendAll(out, pattyPlates);
     appendAll(out, eggPlates);
     appendAll(out, panCakePlates);
+    appendAll(out, cakePlates);
     appendAll(out, fishPlates);
+    appendAll(out, shashlikPlates);
+    appendAll(out, chiniesRicePlates);
+    appendAll(out, dosaPlates);
     appendAll(out, onionPlates);
     appendAll(out, friesPlates);
+    appendAll(out, jalaibiPlates);
     appendAll(out, sheeraPlates);
     return out;
 }

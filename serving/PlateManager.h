@@ -8,6 +8,8 @@
 
 #include "kitchen/GameManager.h"
 #include "platform/World.h"
+#include "serving/CakePlate.h"
+#include "serving/DishPlates.h"
 #include "serving/EggPlate.h"
 #include "serving/FishPlate.h"
 #include "serving/PanCakePlate.h"
@@ -18,6 +20,11 @@ class PattyPlate;
 class EggPlate;
 class PanCakePlate;
 class FishPlate;
+class CakePlate;
+class ShashlikPlate;
+class ChiniesRicePlate;
+class DosaPlate;
+class JalaibiPlate;
 class OnionPlate;
 class SheeraPlate;
 class FriesPlate;
@@ -27,11 +34,16 @@ class PlateManager : public eng::Behaviour<PlateManager> {
 public:
     eng::Ref<GameManager> gameManager;
     std::vector<eng::Ref<PattyPlate>> pattyPlates;
+    std::vector<eng::Ref<CakePlate>> cakePlates;
     std::vector<eng::Ref<EggPlate>> eggPlates;
     std::vector<eng::Ref<PanCakePlate>> panCakePlates;
     std::vector<eng::Ref<FishPlate>> fishPlates;
+    std::vector<eng::Ref<ShashlikPlate>> shashlikPlates;
+    std::vector<eng::Ref<ChiniesRicePlate>> chiniesRicePlates;
+    std::vector<eng::Ref<DosaPlate>> dosaPlates;
     std::vector<eng::Ref<OnionPlate>> onionPlates;
     std::vector<eng::Ref<SheeraPlate>> sheeraPlates;
+    std::vector<eng::Ref<JalaibiPlate>> jalaibiPlates;
     std::vector<eng::Ref<FriesPlate>> friesPlates;
 
     void placeCookingItemInPlate(eng::Object* item);
