@@ -37,6 +37,8 @@ const std::vector<Row> kPictures = {
     {"wafle", "🧇"}, {"cream", "🍦"}, {"ice_cream", "🍨"}, {"strawberry", "🍓"}, {"berry", "🫐"},
     {"chocolate", "🍫"}, {"honey", "🍯"}, {"jalebi", "🥨"}, {"kheer", "🍮"}, {"gulab_jamun", "🍡"},
     {"sweet", "🍬"}, {"sheera", "🍮"}, {"donut", "🍩"},
+    // A cake or dosa lying on a plate shows itself, not the plate.
+    {"cake_plate", "🍰"}, {"dosa_plate", "🌯"}, {"chutney", "🫙"},
     // --- other kitchens' dishes and add-ons
     {"fish", "🐟"}, {"fish_raw", "🐟"}, {"fish_cooked", "🍤"}, {"fish_plate", "🍤"}, {"fish_burnt", "🪨"},
     {"egg", "🍳"}, {"egg_raw", "🥚"}, {"egg_burnt", "🪨"}, {"fries", "🍟"}, {"chicken", "🍗"},

@@ -1,7 +1,10 @@
 // The add-on side of the kitchen scenes: the vegetable and sauce managers of
 // every scene; in kitchen 0 the tomato, lettuce, ketchup and hot-dog sauce
-// stations, the hot-dog plates and the sausage-bun store; in kitchen 3 the
-// egg and pancake plates with the bread, butter, chicken and topping stations.
+// stations, the hot-dog plates, the sausage-bun store and the oven cake's
+// plates with the yellow cream; in kitchen 1 the sheera and jalebi plates
+// with the sweets; in kitchen 2 the shashlik and fried-rice plates and, for
+// the bakery, the cake plates with three creams and three toppings; in
+// kitchen 3 the egg, pancake and dosa plates with their stations.
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -13,12 +16,17 @@
 #include "scenes/KitchenCounter.h"
 #include "scenes/KitchenScene.h"
 #include "serving/Bun.h"
+#include "serving/CakePlate.h"
+#include "serving/CarrierPlates.h"
+#include "serving/DishPlates.h"
 #include "serving/EggPlate.h"
 #include "serving/FishPlate.h"
 #include "serving/PanCakePlate.h"
 #include "serving/PlateManager.h"
 #include "serving/Sauce.h"
+#include "serving/Sweets.h"
 #include "serving/Vegitables.h"
+#include "stations/CookingItem.h"
 
 using namespace kit;
 
@@ -40,8 +48,8 @@ void unlockedByLevel(GameManager* gm, size_t index, Object* station) {
 // counter and on the plate at every tier (the art has one of each).
 template <class Member, class Family>
 Member* station(Object* parent, const std::string& name, const char* ingredient, const std::string& art, Vec3 at,
-                bool byDefault) {
-    Object* o = pictureAt(name, parent, art, at, {110, 90}, true);
+                bool byDefault, Vec2 size = {110, 90}) {
+    Object* o = pictureAt(name, parent, art, at, size, true);
     auto* s = o->template addComponent<Member>();
     s->nameOfItem = ingredient;
     s->isClickable = true;
@@ -53,10 +61,14 @@ Member* station(Object* parent, const std::string& name, const char* ingredient,
         s->vegiUpgrade0PlateImage = s->vegiUpgrade1PlateImage = s->vegiUpgrade2PlateImage = tiers;
         s->vegiRawImage = tiers;
         s->vegiPlateImage = art;
-    } else {
+    } else if constexpr (std::is_base_of_v<Sauce, Member>) {
         s->sauceUpgrade0PlateImage = s->sauceUpgrade1PlateImage = s->sauceUpgrade2PlateImage = tiers;
         s->sauceRawImage = tiers;
         s->saucePlateImage = art;
+    } else {
+        s->sweetUpgrade0PlateImage = s->sweetUpgrade1PlateImage = s->sweetUpgrade2PlateImage = tiers;
+        s->sweetRawImage = tiers;
+        s->sweetPlateImage = art;
     }
     return s;
 }
@@ -77,6 +89,149 @@ Member* sauce(Object* parent, SauceManager* manager, const std::string& name, co
     s->sauceManager = manager;
     manager->sauces.push_back(s);
     return s;
+}
+
+// ---------------------------------------------------------------- the other kitchens' dish plates
+
+// The dish plates of the further kitchens are smaller than the first
+// kitchen's: three kinds share each counter.
+constexpr Vec2 kSmallPlate{120, 72};
+constexpr Vec2 kSmallStation{76, 64};
+
+template <class Member>
+Member* smallVegetable(Object* parent, VegitableManager* manager, const std::string& name, const char* ingredient,
+                       const std::string& art, Vec3 at) {
+    auto* s = station<Member, Vegitables>(parent, name, ingredient, art, at, true, kSmallStation);
+    s->vegitableManager = manager;
+    manager->vegitables.push_back(s);
+    return s;
+}
+
+template <class Member>
+Member* smallSauce(Object* parent, SauceManager* manager, const std::string& name, const char* ingredient,
+                   const std::string& art, Vec3 at) {
+    auto* s = station<Member, Sauce>(parent, name, ingredient, art, at, true, kSmallStation);
+    s->sauceManager = manager;
+    manager->sauces.push_back(s);
+    return s;
+}
+
+template <class Member>
+Member* sweet(Object* parent, SweetManager* manager, const std::string& name, const char* ingredient,
+              const std::string& art, Vec3 at) {
+    auto* s = station<Member, Sweets>(parent, name, ingredient, art, at, true, kSmallStation);
+    s->sweetManager = manager;
+    manager->sweets.push_back(s);
+    return s;
+}
+
+// Three plates of a kind from `first`, `step` apart; number 0 is open.
+template <class P>
+void plateRow(Object* counter, PlateManager* manager, Object* trash, std::vector<eng::Ref<P>>& into,
+              const std::string& kindName, const char* ownName, Vec3 first, Vec3 step, Vec2 size = kSmallPlate) {
+    for (int i = 0; i < 3; ++i) {
+        const float n = static_cast<float>(i);
+        const Vec3 at = first + Vec3{step.x * n, step.y * n, 0};
+        auto* plate = dishPlate<P>(counter, manager, trash, kindName, ownName, i, at);
+        plate->gameObject()->setSize(size);
+        lockOf(plate, at);
+        into.push_back(plate);
+    }
+}
+
+// Cream pictures share one; the tint tells them apart (clones keep it).
+template <class S>
+S* tinted(S* s, eng::Color c) {
+    if (auto* img = s->gameObject()->template getComponent<eng::Image>()) img->color = c;
+    return s;
+}
+constexpr eng::Color kYellow{1, 0.9f, 0.35f};
+constexpr eng::Color kRed{1, 0.45f, 0.45f};
+constexpr eng::Color kPurple{0.75f, 0.5f, 1};
+
+// Kitchen 0: the oven cake's plates beside its oven row, and the yellow cream
+// the level that first orders the cake shows (the kitchen's unlocked object 4).
+void buildFirstKitchenCakes(Object* layout, GameManager* gm, PlateManager* plates, VegitableManager* vegis) {
+    Object* counter = eng::newObject("CakeCounter", layout);
+    plateRow(counter, plates, binOf(layout), plates->cakePlates, "CakePlate", ItemNames::CakePlate, {800, 710, 0},
+             {200, 0, 0}, {150, 90});
+    auto* cream = tinted(vegetable<CreamYellowAdOn>(counter, vegis, "CreamYellowAdOn", ItemNames::YellowCream, "cream",
+                                                    {1340, 710, 0}, false),
+                         kYellow);
+    cream->gameObject()->tag = "adon1";
+    unlockedByLevel(gm, 4, cream->gameObject());
+}
+
+// Kitchen 1: the sheera plates take the cooked jalebi off its stove, the
+// jalebi plates beside them the kheer and gulab jamun.
+void buildJalebiPlates(Object* layout, GameManager* gm, PlateManager* plates) {
+    auto* sweets = eng::newObject("SweetManager", gm->gameObject())->addComponent<SweetManager>();
+    sweets->gameManager = gm;
+    gm->sweetManager = sweets;
+    Object* counter = eng::newObject("JalebiCounter", layout);
+    Object* trash = binOf(layout);
+    plateRow(counter, plates, trash, plates->sheeraPlates, "SheeraPlate", "", {790, 790, 0}, {125, 0, 0});
+    for (auto& p : plates->sheeraPlates) p->gameObject()->getComponent<eng::Image>()->sprite = "sheera_bowl";
+    plateRow(counter, plates, trash, plates->jalaibiPlates, "JalaibiPlate", ItemNames::JalebiPlate, {1175, 790, 0}, {125, 0, 0});
+    sweet<AdOn1_3>(counter, sweets, "AdOn1_3_Kheer", ItemNames::Kheer, "kheer", {1540, 790, 0});
+    sweet<AdOn3_3>(counter, sweets, "AdOn3_3_GulabJamun", ItemNames::GulabJamun, "gulab_jamun", {1630, 790, 0});
+    // On the sheera plate the jalebi sits in its bowl; every copy carries the picture.
+    for (auto* j : layout->getComponentsInChildren<Jalaibi>(true)) j->sheeraBowl = "jalebi_in_sheera";
+}
+
+// Kitchen 2: shashlik plates between the makers and the waffle irons, the
+// fried-rice plates below the irons, the bakery's cake plates in a column
+// beside the stoves with their creams and toppings.
+void buildBakeryDishes(Object* layout, PlateManager* plates, VegitableManager* vegis, SauceManager* sauces) {
+    Object* counter = eng::newObject("DishCounter", layout);
+    Object* trash = binOf(layout);
+    plateRow(counter, plates, trash, plates->shashlikPlates, "ShashlikPlate", ItemNames::ShashlikPlate,
+             {1000, 797, 0}, {130, 0, 0});
+    smallVegetable<AdOn1_1>(counter, vegis, "AdOn1_1_OnionSalad", ItemNames::OnionSalad, "onion_salad", {1375, 797, 0});
+    smallSauce<AdOn3_1>(counter, sauces, "AdOn3_1_BbqSauce", ItemNames::BbqSauce, "bbq", {1460, 797, 0});
+    plateRow(counter, plates, trash, plates->chiniesRicePlates, "ChiniesRicePlate", ItemNames::FriedRicePlate,
+             {1000, 1037, 0}, {130, 0, 0});
+    smallSauce<AdOn2_1>(counter, sauces, "AdOn2_1_RiceSauce", ItemNames::FriedRiceSauce, "soy_sauce", {1375, 1037, 0});
+    smallVegetable<AdOn4_1>(counter, vegis, "AdOn4_1_RiceSalad", ItemNames::FriedRiceSalad, "salad", {1460, 1037, 0});
+
+    Object* cakes = eng::newObject("CakeCounter", layout);
+    plateRow(cakes, plates, trash, plates->cakePlates, "CakePlate", ItemNames::CakePlate, {785, 680, 0}, {0, 120, 0});
+    struct Topping { const char* name; const char* ingredient; const char* art; const char* tag; eng::Color tint; };
+    const Topping creams[] = {
+        {"CreamYellowAdOn", ItemNames::YellowCream, "cream", "adon1", kYellow},
+        {"CreamRedAdOn", ItemNames::RedCream, "cream", "adon1", kRed},
+        {"CreamPurpleAdOn", ItemNames::PurpleCream, "cream", "adon1", kPurple},
+    };
+    const Topping fruits[] = {
+        {"StrawbrryAdOn", ItemNames::Strawberry, "strawberry", "adon2", {1, 1, 1}},
+        {"PurpleBerryAdOn", ItemNames::PurpleBerry, "berry", "adon2", {1, 1, 1}},
+        {"ChocolateAdOn", ItemNames::Chocolate, "chocolate", "adon2", {1, 1, 1}},
+    };
+    // One column beside the plates: the creams, then the fruits and chocolate.
+    auto at = [](int i) { return Vec3{880, 650.0f + 75.0f * static_cast<float>(i), 0}; };
+    Vegitables* made[6] = {
+        smallVegetable<CreamYellowAdOn>(cakes, vegis, creams[0].name, creams[0].ingredient, creams[0].art, at(0)),
+        smallVegetable<CreamRedAdOn>(cakes, vegis, creams[1].name, creams[1].ingredient, creams[1].art, at(1)),
+        smallVegetable<CreamPurpleAdOn>(cakes, vegis, creams[2].name, creams[2].ingredient, creams[2].art, at(2)),
+        smallVegetable<StrawbrryAdOn>(cakes, vegis, fruits[0].name, fruits[0].ingredient, fruits[0].art, at(3)),
+        smallVegetable<PurpleBerryAdOn>(cakes, vegis, fruits[1].name, fruits[1].ingredient, fruits[1].art, at(4)),
+        smallVegetable<ChocolateAdOn>(cakes, vegis, fruits[2].name, fruits[2].ingredient, fruits[2].art, at(5)),
+    };
+    for (int i = 0; i < 6; ++i) {
+        const Topping& t = i < 3 ? creams[i] : fruits[i - 3];
+        made[i]->gameObject()->tag = t.tag;
+        tinted(made[i], t.tint);
+    }
+}
+
+// Kitchen 3: the dosa plates in a column beside the bhaji stoves, their salad
+// and sauce below them.
+void buildDosaPlates(Object* layout, PlateManager* plates, VegitableManager* vegis, SauceManager* sauces) {
+    Object* counter = eng::newObject("DosaCounter", layout);
+    plateRow(counter, plates, binOf(layout), plates->dosaPlates, "DosaPlate", ItemNames::DosaPlate, {615, 690, 0},
+             {0, 100, 0});
+    smallVegetable<AdOn1_2>(counter, vegis, "AdOn1_2_DosaSalad", ItemNames::DosaSalad, "salad", {580, 995, 0});
+    smallSauce<AdOn3_2>(counter, sauces, "AdOn3_2_DosaSauce", ItemNames::DosaSauce, "chutney", {660, 995, 0});
 }
 
 void buildFirstKitchen(Object* layout, GameManager* gm, PlateManager* plates, VegitableManager* vegis,
@@ -158,8 +313,16 @@ void buildAddOns(KitchenBuild& kitchen) {
     sauces->gameManager = gm;
     gm->sauceManager = sauces;
 
-    if (kitchen.sceneName == "GamePlay" && kitchen.layouts[0])
+    if (kitchen.sceneName == "GamePlay" && kitchen.layouts[0]) {
         buildFirstKitchen(kitchen.layouts[0], gm, plates, vegis, sauces);
-    if (kitchen.sceneName == "GamePlayBakery" && kitchen.layouts[3])
+        buildFirstKitchenCakes(kitchen.layouts[0], gm, plates, vegis);
+    }
+    if (kitchen.sceneName == "GamePlay (TableSecond)" && kitchen.layouts[1])
+        buildJalebiPlates(kitchen.layouts[1], gm, plates);
+    if (kitchen.sceneName == "GamePlayBakery" && kitchen.layouts[2])
+        buildBakeryDishes(kitchen.layouts[2], plates, vegis, sauces);
+    if (kitchen.sceneName == "GamePlayBakery" && kitchen.layouts[3]) {
         buildBreakfastKitchen(kitchen.layouts[3], plates, vegis, sauces);
+        buildDosaPlates(kitchen.layouts[3], plates, vegis, sauces);
+    }
 }

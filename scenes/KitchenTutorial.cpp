@@ -15,6 +15,9 @@
 #include "platform/Ui.h"
 #include "scenes/KitchenScene.h"
 #include "scenes/SceneKit.h"
+#include "serving/CakePlate.h"
+#include "serving/CarrierPlates.h"
+#include "serving/DishPlates.h"
 #include "serving/EggPlate.h"
 #include "serving/FishPlate.h"
 #include "serving/PanCakePlate.h"
@@ -67,15 +70,16 @@ const DishSet& baseSet() {
 }
 const DishSet& set0() {
     static const DishSet s{
-        {{12, firstOf<Shashlik>}, {13, firstOf<ShashlikStove>}, {15, firstOf<ChiniesRice>},
-         {16, firstOf<Chinies_Rice_Stove>}, {18, firstOf<PieMaker>}, {20, firstOf<AdOn1_1>},
+        {{12, firstOf<Shashlik>}, {13, firstOf<ShashlikStove>}, {14, firstOf<ShashlikPlate>},
+         {15, firstOf<ChiniesRice>}, {16, firstOf<Chinies_Rice_Stove>}, {17, firstOf<ChiniesRicePlate>},
+         {18, firstOf<PieMaker>}, {20, firstOf<AdOn1_1>},
          {21, firstOf<AdOn4_1>},  {22, firstOf<AdOn3_1>},     {23, firstOf<AdOn2_1>}},
         {"A1_0", "A2_0", "A3_0", "B1_0", "B2_0", "B3_0", "C1_0", "C1_0_Click", "D1_0"}};
     return s;
 }
 const DishSet& set1() {
     static const DishSet s{
-        {{26, firstOf<Dosa>},    {27, firstOf<DosaStove>}, {29, firstOf<Poori>}, {30, firstOf<PooriStove>},
+        {{26, firstOf<Dosa>},    {27, firstOf<DosaStove>}, {28, firstOf<DosaPlate>}, {29, firstOf<Poori>}, {30, firstOf<PooriStove>},
          {31, firstOf<Bhaji>},   {32, firstOf<BhajiStove>}, {35, firstOf<GolGappyMaker>}, {37, firstOf<AdOn1_2>},
          {38, firstOf<AdOn4_2>}, {40, firstOf<AdOn3_2>}, {41, firstOf<AdOn2_2>}},
         {"A1_1", "A2_1", "A3_1", "B1_1", "B2_1", "B3_1", "C1_1", "D1_1", "D1_1_Click"}};
@@ -84,7 +88,8 @@ const DishSet& set1() {
 const DishSet& set2() {
     // Index 14 is both the pratha sauce (level 87) and the gulab jamun (level 90).
     static const DishSet s{
-        {{0, firstOf<Jalaibi>},  {1, firstOf<JalaibiStove>}, {4, firstOf<Pratha>}, {5, firstOf<PrathaStove>},
+        {{0, firstOf<Jalaibi>},  {1, firstOf<JalaibiStove>}, {2, firstOf<SheeraPlate>}, {3, firstOf<JalaibiPlate>},
+         {4, firstOf<Pratha>}, {5, firstOf<PrathaStove>},
          {6, firstOf<Kabab>},    {7, firstOf<KababStove>},   {10, firstOf<Tandoor>}, {12, firstOf<AdOn1_3>},
          {14, firstOf<AdOn3_3>, 90}, {14, firstOf<AdOn4_3>}, {15, firstOf<AdOn2_3>}},
         {"A1_2", "A2_2", "A3_2", "B1_2", "B2_2", "B3_2", "C1_2", "D1_2", "D1_2_Click"}};
@@ -100,8 +105,8 @@ const DishSet& set3() {
     return s;
 }
 const DishSet& bakerySet() {
-    static const DishSet s{{{6, firstOf<CakeMaker>}, {12, firstOf<CakeStove>}, {14, firstOf<CreamYellowAdOn>},
-                            {15, firstOf<Cakes>}},
+    static const DishSet s{{{6, firstOf<CakeMaker>}, {12, firstOf<CakeStove>}, {13, firstOf<CakePlate>},
+                            {14, firstOf<CreamYellowAdOn>}, {15, firstOf<Cakes>}},
                            {"Oven", "CREAMWHITE", "CAKE_A", "W1", "D2", "C1", "F1"}};
     return s;
 }

@@ -63,12 +63,11 @@ BLOCKS = [
 # expected-failure table, tests/bot/ExpectedFailures.h). Take a dish out when
 # its kitchen serves it, regenerate, and remove the jobs the bot now wins.
 NOT_SERVABLE_YET = {
-    "C1", "D1",                                                          # oven cake, juice
-    "A1_0", "A2_0", "A3_0", "B1_0", "B2_0", "B3_0", "C1_0", "D1_0",      # shashlik, fried rice, pie, soda
-    "A1_1", "A2_1", "A3_1", "B1_1", "B2_1", "B3_1", "C1_1", "D1_1",      # dosa, poori, lassi, tea
-    "A1_2", "A2_2", "A3_2", "B1_2", "B2_2", "B3_2", "C1_2", "D1_2",      # jalebi, paratha, sugar cane, naan
+    "D1",                                                                # juice
+    "C1_0", "D1_0",                                                      # pie, soda
+    "B1_1", "B2_1", "B3_1", "C1_1", "D1_1",                              # poori, lassi, tea
+    "B1_2", "B2_2", "B3_2", "C1_2", "D1_2",                              # paratha, sugar cane, naan
     "A1_3", "A2_3", "A3_3", "B1_3", "B2_3", "B3_3", "C1_3", "D1_3",      # shawarma, mandi, hummus, coffee
-    "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10", "C11", "C12",  # bakery cakes
     "W1", "D2", "F1",                                                    # waffle, coffee glass, maker's cake
     "D3", "D4",                                                          # breakfast drinks
 }
@@ -146,6 +145,10 @@ def record(level, job, customers, task, patience_s, unlock, side):
         "Customers": [{"Order %d" % (n + 1): o for n, o in enumerate(c)} for c in customers],
     }
 
+def family(order):
+    """The dishes of one plate kind: "A1_1" to "A3_1" are all dosas."""
+    return order[0] + order[2:]
+
 def level_jobs(level, rnd):
     if level == 1:
         return [record(1, j, job["customers"], job["task"], job["patience"], [], 0)
@@ -162,6 +165,10 @@ def level_jobs(level, rnd):
         step = block_step(level)      # how far into its kitchen's run the level is
         count = min(12, 4 + step // 4 + job)
         most = 1 if step < 3 else 2 if step < 7 else 3
+        # A pool of one plate kind is made on one open stove and one plate: a
+        # customer ordering two of them would wait for both in turn.
+        if len({family(d) for d in pool}) == 1:
+            most = 1
         customers = []
         for c in range(count):
             k = rnd.randint(1, most)

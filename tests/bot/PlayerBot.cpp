@@ -70,6 +70,7 @@ void PlayerBot::newJob() {
     lastServeTapped_ = nullptr;
     lastServeHolds_.clear();
     handTapped_ = false;
+    binning_ = nullptr;
     steps_.clear();
     ordersSeen_.clear();
     unmade_.clear();
@@ -334,6 +335,41 @@ bool PlayerBot::clearBurnt(const Sight& s, double now) {
     return false;
 }
 
+// A dish that no waiting order can become, on a plate whose kind a waiting
+// order needs with no other plate of that kind free: two quick taps bin it
+// (never where binning is the forbidden event).
+bool PlayerBot::binUseless(const Sight& s, const std::vector<Need>& needs, double now) {
+    if (s.sideTarget == 2) return false;
+    for (const auto& sv : s.servables) {
+        if (sv.busy || !sv.shows.empty() || sv.base.empty() || !sv.hasMain) continue;
+        bool usable = false, waitedFor = false;
+        for (const auto& n : needs) {
+            if (n.base != sv.base) continue;
+            usable |= partial(sv, n.base, *n.names);
+            waitedFor |= n.servable < 0;
+        }
+        if (usable || !waitedFor) continue;
+        bool otherFree = false;
+        for (const auto& other : s.servables)
+            otherFree |= other.object != sv.object && other.base == sv.base && !other.busy && !other.hasMain;
+        if (otherFree || now - lastTapOn(sv.object) < kPlateGap + 0.05) continue;
+        binning_ = sv.object;
+        binningAt_ = now;
+        tap(sv.object, "bin a dish nobody waits for", now);
+        return true;
+    }
+    return false;
+}
+
+// The second tap of a throw-away, while the first still counts.
+bool PlayerBot::finishBinning(double now) {
+    Object* o = binning_.get();
+    binning_ = nullptr;
+    if (!o || !o->activeInHierarchy() || now - binningAt_ >= kPlateGap - 0.05) return false;
+    tap(o, "bin it", now);
+    return true;
+}
+
 bool PlayerBot::act(const Sight& s, double now) {
     if (s.screen == Screen::Offer || s.screen == Screen::Rate) {
         if (!s.answer || now - lastTapOn(s.answer) < 1.0) return false;
@@ -342,13 +378,14 @@ bool PlayerBot::act(const Sight& s, double now) {
     }
     if (s.screen != Screen::Playing) return false;
     learn(s, now);
+    if (finishBinning(now)) return true;
     std::vector<Need> needs = needsOf(s, now);
     noteUnmade(s);
     if (followHand(s, now)) return true;
     assign(s, needs);
     // A station set going again at once keeps the slowest part of the kitchen busy.
-    return takeOff(s, needs, now) || cook(s, needs, now) || serve(s, needs, now) || addOn(s, needs, now) ||
-           clearBurnt(s, now);
+    return takeOff(s, needs, now) || cook(s, needs, now) || serve(s, needs, now) || binUseless(s, needs, now) ||
+           addOn(s, needs, now) || clearBurnt(s, now);
 }
 
 } // namespace bot

@@ -5,8 +5,10 @@
 // It serves the waiting customer with the least patience first, cooks only
 // what a waiting order needs, takes items off their stoves when cooked, puts
 // add-ons on in the catalogue's order, taps where the tutorial's hand points,
-// never taps a plate twice within 0.5 s, and answers a continue offer No and
-// the rate dialogue Not Now. It buys nothing and uses no power-up.
+// never taps a plate twice within 0.5 s unless it means to bin the dish (one
+// that no waiting order can become, on the last plate of its kind someone
+// waits for), and answers a continue offer No and the rate dialogue Not Now.
+// It buys nothing and uses no power-up.
 #include <deque>
 #include <map>
 #include <set>
@@ -64,6 +66,8 @@ private:
     bool takeOff(const Sight& s, const std::vector<Need>& needs, double now);
     bool cook(const Sight& s, const std::vector<Need>& needs, double now);
     bool clearBurnt(const Sight& s, double now);
+    bool binUseless(const Sight& s, const std::vector<Need>& needs, double now);
+    bool finishBinning(double now);
     bool followHand(const Sight& s, double now);
 
     void learn(const Sight& s, double now);
@@ -90,6 +94,8 @@ private:
     std::set<std::string> ordersSeen_;
     std::map<std::string, std::string> unmade_;
     std::set<std::string> shownEver_;   // order IDs a holder has shown ready in this job
+    eng::Ref<eng::Object> binning_;     // a dish tapped once to bin it
+    double binningAt_ = 0;
 };
 
 } // namespace bot

@@ -15,6 +15,7 @@
 #include "kitchen/UiMAnager.h"
 #include "platform/Anim.h"
 #include "platform/Ui.h"
+#include "serving/CarrierPlates.h"
 #include "serving/HolderItems.h"
 #include "serving/Plate.h"
 #include "stations/CookingItem.h"
@@ -77,6 +78,45 @@ bool readStove(Object& o, Sight& s) {
         const bool cookedLook = layer && layer->color.a >= 0.5f && !cookRing;
         if (burntLook) seen.progress = Progress::Spoilt;
         else if (cookedLook) seen.progress = Progress::Ready;
+        else seen.progress = Progress::Working;
+        seen.burnSoon = seen.progress == Progress::Ready && ringShown && !cookRing;
+    }
+    s.stations.push_back(seen);
+    return true;
+}
+
+// --- carrier plates: a portion lying on one is passed on by a tap, as an
+// item is taken off its stove; an empty one is no place to cook
+bool readCarrier(Object& o, Sight& s) {
+    auto* c = o.getComponent<CarrierPlate>();
+    if (!c) return false;
+    Object* items = c->parentOfItems.get();
+    if (!c->isMainItemPlaced || !items || items->childCount() == 0) return true;
+    auto* portion = items->child(items->childCount() - 1)->getComponent<TappingItems>();
+    if (portion) s.stations.push_back({&o, portion->nameOfItem, &o, Progress::Ready, false, false});
+    return true;
+}
+
+// --- frame stoves: the item's own picture runs through raw, cooked and
+// burnt looks; it is done once the cooking ring has gone
+bool readFrameStove(Object& o, Sight& s) {
+    auto* st = o.getComponent<FrameStove>();
+    if (!st) return false;
+    SeenStation seen;
+    seen.object = &o;
+    seen.locked = shown(st->lockOfStove.get());
+    Object* item = st->itemOnStove.get();
+    auto* cooking = item && shown(item) ? item->getComponent<CookingItem>() : nullptr;
+    if (cooking) {
+        seen.item = item;
+        seen.holds = cooking->nameOfItem;
+        const eng::Image* own = item->getComponent<eng::Image>();
+        const std::string look = own ? own->sprite.name : std::string();
+        const eng::Image* ring = st->timerRing();
+        const bool ringShown = shown(st->timer.get()) && ring;
+        const bool cookRing = ringShown && !st->counterImages.empty() && ring->sprite == st->counterImages[0];
+        if (look.find("burnt") != std::string::npos) seen.progress = Progress::Spoilt;
+        else if (look.find("cooked") != std::string::npos && !cookRing) seen.progress = Progress::Ready;
         else seen.progress = Progress::Working;
         seen.burnSoon = seen.progress == Progress::Ready && ringShown && !cookRing;
     }
@@ -213,7 +253,9 @@ const std::vector<KindReader>& kindReaders() {
     // First row that recognises an object reads it; the generic store comes last.
     static const std::vector<KindReader> rows = {
         {"customer", readCustomer},
+        {"frame stove", readFrameStove},
         {"stove", readStove},
+        {"carrier plate", readCarrier},
         {"dish plate", readPlate},
         {"product on a holder", readProduct},
         {"tap maker", readMaker},

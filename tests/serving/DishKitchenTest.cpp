@@ -1,0 +1,218 @@
+// The other kitchens' dishes and the cakes, each order ID served from taps
+// alone in the real kitchen scene: raw item, stove, plate (the jalebi by way
+// of a sheera plate), the add-on stations, then the plate to its customer.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/ItemNames.h"
+#include "foundation/ItemsEconomy.h"
+#include "kitchen/Customer.h"
+#include "kitchen/CustomerManager.h"
+#include "kitchen/GameManager.h"
+#include "platform/Settings.h"
+#include "platform/World.h"
+#include "serving/CakePlate.h"
+#include "serving/CarrierPlates.h"
+#include "serving/DishPlates.h"
+#include "serving/PlateManager.h"
+#include "serving/Sauce.h"
+#include "serving/Sweets.h"
+#include "serving/Vegitables.h"
+#include "stations/CookingItem.h"
+#include "tests/kitchen/KitchenServices.h"
+
+using namespace eng;
+namespace N = ItemNames;
+using Names = std::vector<std::string>;
+
+namespace {
+
+// What a tap adds and what the plate must show after it.
+struct Step {
+    char what;          // 'C' cook the raw item and tap it, 'S' tap a station
+    const char* name;   // the station's ingredient name (the cooked item's for 'C')
+    const char* id;     // the plate's order ID afterwards
+};
+
+struct Case {
+    const char* order;
+    int gp;
+    std::vector<Step> steps;
+};
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> rows = {
+        {"A1_0", 2, {{'C', N::Shashlik, "A1_0"}}},
+        {"A2_0", 2, {{'C', N::Shashlik, "A1_0"}, {'S', N::OnionSalad, "A2_0"}}},
+        {"A3_0", 2, {{'C', N::Shashlik, "A1_0"}, {'S', N::OnionSalad, "A2_0"}, {'S', N::BbqSauce, "A3_0"}}},
+        {"B1_0", 2, {{'C', N::FriedRice, "B1_0"}}},
+        {"B2_0", 2, {{'C', N::FriedRice, "B1_0"}, {'S', N::FriedRiceSauce, "B2_0"}}},
+        {"B3_0", 2, {{'C', N::FriedRice, "B1_0"}, {'S', N::FriedRiceSauce, "B2_0"}, {'S', N::FriedRiceSalad, "B3_0"}}},
+        {"A1_1", 3, {{'C', N::Dosa, "A1_1"}}},
+        {"A2_1", 3, {{'C', N::Dosa, "A1_1"}, {'S', N::DosaSalad, "A2_1"}}},
+        {"A3_1", 3, {{'C', N::Dosa, "A1_1"}, {'S', N::DosaSalad, "A2_1"}, {'S', N::DosaSauce, "A3_1"}}},
+        {"A1_2", 1, {{'C', N::Jalebi, "A1_2"}}},
+        {"A2_2", 1, {{'C', N::Jalebi, "A1_2"}, {'S', N::Kheer, "A2_2"}}},
+        {"A3_2", 1, {{'C', N::Jalebi, "A1_2"}, {'S', N::Kheer, "A2_2"}, {'S', N::GulabJamun, "A3_2"}}},
+        {"C1", 0, {{'C', N::Cake, "Garbage"}, {'S', N::YellowCream, "C1"}}},
+        {"C2", 2, {{'C', N::Cake, "Garbage"}, {'S', N::RedCream, "C2"}}},
+        {"C3", 2, {{'C', N::Cake, "Garbage"}, {'S', N::PurpleCream, "C3"}}},
+        {"C4", 2, {{'C', N::Cake, "Garbage"}, {'S', N::YellowCream, "C1"}, {'S', N::Strawberry, "C4"}}},
+        {"C5", 2, {{'C', N::Cake, "Garbage"}, {'S', N::PurpleBerry, "Garbage"}, {'S', N::YellowCream, "C5"}}},
+        {"C6", 2, {{'C', N::Cake, "Garbage"}, {'S', N::YellowCream, "C1"}, {'S', N::Chocolate, "C6"}}},
+        {"C7", 2, {{'C', N::Cake, "Garbage"}, {'S', N::RedCream, "C2"}, {'S', N::Strawberry, "C7"}}},
+        {"C8", 2, {{'C', N::Cake, "Garbage"}, {'S', N::RedCream, "C2"}, {'S', N::PurpleBerry, "C8"}}},
+        {"C9", 2, {{'C', N::Cake, "Garbage"}, {'S', N::Chocolate, "Garbage"}, {'S', N::RedCream, "C9"}}},
+        {"C10", 2, {{'C', N::Cake, "Garbage"}, {'S', N::PurpleCream, "C3"}, {'S', N::Strawberry, "C10"}}},
+        {"C11", 2, {{'C', N::Cake, "Garbage"}, {'S', N::PurpleCream, "C3"}, {'S', N::PurpleBerry, "C11"}}},
+        {"C12", 2, {{'C', N::Cake, "Garbage"}, {'S', N::PurpleCream, "C3"}, {'S', N::Chocolate, "C12"}}},
+    };
+    return rows;
+}
+
+// Level kFirstLevel + i: one customer ordering the i-th case's dish in its
+// kitchen; the earlier levels are never opened. Past the map, so no level-bound
+// hint of the real table is sent.
+constexpr int kFirstLevel = 170;
+
+std::string levelTable() {
+    auto job = [](const char* id, int gp) {
+        return std::string("[{\"Time\": 0, \"Dishes\": 1, \"Thumbs Up\": 0, \"Coins\": 0, \"Key\": 0, "
+                           "\"Customer Time\": 300, \"Side Target Number\": 0, \"GP_NO\": ") +
+               std::to_string(gp) + ", \"Unlock Items\": [], \"Customers\": [{\"Order 1\": \"" + id + "\"}]}]";
+    };
+    std::string s = "[[";
+    for (int level = 0; level < kFirstLevel + static_cast<int>(cases().size()); ++level) {
+        const int i = level - kFirstLevel;
+        const Case* c = i >= 0 ? &cases()[static_cast<size_t>(i)] : nullptr;
+        s += (level ? ", [" : "[") + job(c ? c->order : "A1", c ? c->gp : 0) + "]";
+    }
+    return s + "]]";
+}
+
+class DishKitchen : public krtest::KitchenSceneTest {
+protected:
+    PlateManager* plates = nullptr;
+
+    void SetUp() override {
+        startServices(5);
+        ASSERT_TRUE(economy->loadLevelTable(levelTable()));
+        // The first kitchen's cream was shown by the level that first orders the cake.
+        Settings::setInt("UnlockItemWithName_CreamYellowAdOn", 1);
+    }
+
+    void open(int level) {
+        openJob(level, 1);
+        ASSERT_NE(gm, nullptr);
+        plates = gm->plateManager.get();
+        ASSERT_NE(plates, nullptr);
+    }
+
+    Customer* waitingCustomer() const {
+        Customer* waiting = nullptr;
+        for (auto& ref : gm->customerManager->customerOnTableList)
+            if (ref && ref->isWaiting) waiting = ref.get();
+        return waiting;
+    }
+
+    CookingItem* rawItem(const char* name) const {
+        for (auto& item : gm->cookingItemManager->cookingItems)
+            if (item && item->nameOfItem == name && item->gameObject()->activeInHierarchy()) return item.get();
+        return nullptr;
+    }
+
+    TappingItems* store(const char* name) const {
+        for (auto& v : gm->vegitableManager->vegitables)
+            if (v && v->nameOfItem == name && v->gameObject()->activeInHierarchy()) return v.get();
+        for (auto& s : gm->sauceManager->sauces)
+            if (s && s->nameOfItem == name && s->gameObject()->activeInHierarchy()) return s.get();
+        if (gm->sweetManager)
+            for (auto& s : gm->sweetManager->sweets)
+                if (s && s->nameOfItem == name && s->gameObject()->activeInHierarchy()) return s.get();
+        return nullptr;
+    }
+
+    std::vector<Plate*> dishPlates() const {
+        std::vector<Plate*> out;
+        for (auto& p : plates->shashlikPlates) out.push_back(p.get());
+        for (auto& p : plates->chiniesRicePlates) out.push_back(p.get());
+        for (auto& p : plates->dosaPlates) out.push_back(p.get());
+        for (auto& p : plates->jalaibiPlates) out.push_back(p.get());
+        for (auto& p : plates->cakePlates) out.push_back(p.get());
+        return out;
+    }
+
+    // Raw item to stove, cooked item to a plate (a jalebi first to its sheera
+    // plate, whose tap carries it over): the plate that took it.
+    Plate* cookAndPlate(const char* name, int& price) {
+        CookingItem* raw = rawItem(name);
+        EXPECT_NE(raw, nullptr) << name;
+        if (!raw) return nullptr;
+        EXPECT_TRUE(world().tap(raw->gameObject()));
+        Object* clone = raw->itemClone.get();
+        EXPECT_NE(clone, nullptr);
+        if (!clone) return nullptr;
+        auto* cooking = clone->getComponent<CookingItem>();
+        EXPECT_TRUE(krtest::advanceUntil([&] { return cooking->isCooked; }, 20));
+        price = cooking->priceOfItem;
+        world().tap(clone);
+        for (auto& s : plates->sheeraPlates) {
+            if (!s || !clone->isChildOf(s->gameObject())) continue;
+            EXPECT_EQ(s->jalaibiInPlate.get(), clone);
+            EXPECT_TRUE(world().tap(s->gameObject()));
+            EXPECT_FALSE(s->isMainItemPlaced);
+        }
+        for (Plate* p : dishPlates())
+            if (clone->isChildOf(p->gameObject())) return p;
+        ADD_FAILURE() << "no plate took the " << name;
+        return nullptr;
+    }
+};
+
+TEST_F(DishKitchen, EveryDishOfTheOtherKitchensAndEveryCakeIsServedFromTaps) {
+    for (size_t i = 0; i < cases().size(); ++i) {
+        const Case& c = cases()[i];
+        SCOPED_TRACE(c.order);
+        SetUp();
+        open(kFirstLevel + static_cast<int>(i));
+        Customer* customer = nullptr;
+        ASSERT_TRUE(krtest::advanceUntil([&] { return (customer = waitingCustomer()) != nullptr; }, 40));
+
+        Plate* plate = nullptr;
+        Names names;
+        int price = 0;
+        for (const Step& s : c.steps) {
+            SCOPED_TRACE(s.name);
+            if (s.what == 'C') {
+                int itemPrice = 0;
+                plate = cookAndPlate(s.name, itemPrice);
+                ASSERT_NE(plate, nullptr);
+                EXPECT_GT(itemPrice, 0);
+                names = {plate->nameOfItem, s.name};
+                price = itemPrice;
+            } else {
+                TappingItems* station = store(s.name);
+                ASSERT_NE(station, nullptr);
+                EXPECT_GT(station->priceOfItem, 0);
+                EXPECT_TRUE(world().tap(station->gameObject()));
+                names.push_back(s.name);
+                price += station->priceOfItem;
+            }
+            EXPECT_EQ(plate->orderNames, names);
+            EXPECT_EQ(plate->idOfProduct, s.id);
+            EXPECT_EQ(plate->PRICE_OF_SERVING_ITEM(), price);
+        }
+
+        EXPECT_TRUE(world().tap(plate->gameObject()));
+        EXPECT_TRUE(plate->isSentToCustomer);
+        ASSERT_TRUE(krtest::advanceUntil([&] { return customer->rewardOfItems > 0; }, 3));
+        EXPECT_EQ(customer->rewardOfItems, price);
+        ASSERT_TRUE(krtest::advanceUntil([&] { return plate->isFree() && plate->gameObject()->activeSelf(); }, 3));
+        EXPECT_TRUE(plate->orderNames.empty());
+    }
+}
+
+} // namespace
