@@ -251,18 +251,12 @@ void LevelManager::start() {
 void LevelManager::updateAchievementData(int32_t counter, int achievementNo) {
     achievementManager* record = achievementManager::instance.get();
     if (!record || achievementNo < 0 || achievementNo >= static_cast<int>(record->data.achievements.size())) return;
-    Achievement& a = record->data.achievements[static_cast<size_t>(achievementNo)];
-    if (a.status > 1) return;
-    struct Step { int32_t uses, status, stage; float bar; };
-    static constexpr Step steps[] = {{3, 1, 1, 0.25f}, {8, 1, 2, 0.5f}, {15, 1, 3, 0.75f}, {25, 2, 3, 1.0f}};
-    for (const Step& s : steps) {
-        if (s.uses != counter) continue;
-        a.status = s.status;
-        a.stage = s.stage;
-        a.bar_filling = s.bar;
-        record->saveData();
-        return;
-    }
+    if (record->data.achievements[static_cast<size_t>(achievementNo)].status > 1) return;
+    // Uses 3, 8, 15 and 25 are the four stage steps; a step leaves its reward
+    // waiting for the profile screen, as every staged achievement does.
+    static constexpr int32_t uses[] = {3, 8, 15, 25};
+    for (int step = 1; step <= 4; ++step)
+        if (uses[step - 1] == counter) record->advanceStaged(achievementNo, step);
 }
 
 void LevelManager::PlatDefaultLevelClick() {

@@ -479,6 +479,7 @@ TEST_F(LevelMapTest, BoostUseCountsMoveTheirAchievementsOnlyOnTheExactThresholds
             EXPECT_EQ(a.status, c.status) << c.uses << " row " << r;
             EXPECT_EQ(a.stage, c.stage) << c.uses << " row " << r;
             EXPECT_FLOAT_EQ(a.bar_filling, c.bar) << c.uses << " row " << r;
+            EXPECT_EQ(a.no_collection, c.status > 0 ? 1 : 0) << c.uses << " row " << r;   // its reward waits
         }
         EXPECT_EQ(record->data.statistics.coins_earned, 1234);
         TearDown();
