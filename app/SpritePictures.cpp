@@ -24,7 +24,7 @@ const std::vector<Row> kPictures = {
     {"level_stone_done", "o#f2b33a"}, {"level_stone_open", "o#4cc35a"}, {"level_stone_locked", "o#8a8078"},
     {"star_empty", "o#d8cfc0"}, {"map_player", "🧑‍🍳"}, {"map_world_0", "#d9ecd0"}, {"map_world_1", "#f3dfb8"}, {"map_world_2", "#f6d3d8"},
     {"map_world_3", "#fde7c4"}, {"map_world_4", "#e6d4f4"}, {"map_world_5", "#d4e2f4"}, {"map_world_6", "#f4e4d4"},
-    {"map_world_7", "#dcdcdc"}, {"panel_breakfast", "#fde7c4"}, {"tutorial_glow", "o#fff27a70"}, {"panel", "#e8dcc6"}, {"bar_green", "#4cc35a"}, {"bar_fill", "#ffc83a"},
+    {"map_world_7", "#dcdcdc"}, {"panel_breakfast", "#fde7c4"}, {"holder_spot", "o#e6d2ad"}, {"tutorial_glow", "o#fff27a70"}, {"panel", "#e8dcc6"}, {"bar_green", "#4cc35a"}, {"bar_fill", "#ffc83a"},
     {"bar", "#4cc35a"}, {"mark_spent", "o#8c8c8c"}, {"timer_fill", "o#4cc35a"}, {"fire_fill", "o#ff6a2a"},
     {"grill", "#3b3b3f"}, {"pan", "o#5a5f6b"}, {"stove", "#3b3b3f"}, {"Plate", "o#fbfbfb"}, {"plate", "🍽️"},
     // --- burgers and hot dogs

@@ -306,6 +306,7 @@ void GameManager::UpgradeItemsAllItems() {
     // (the glass holders refresh here once they exist)
     if (vegitableManager) vegitableManager->upgradeVegitable();
     if (sauceManager) sauceManager->upgradSauce();
+    if (dessertHolderManager) dessertHolderManager->upgradeCakeHolder();
     if (cupCakes) cupCakes->DoActiveItems();
 }
 
@@ -322,6 +323,8 @@ void GameManager::upgradeMakersOfKitchen() {
             if (jug) jug->upgradeItem();
         if (coffeejuicer) coffeejuicer->upgradeItem();
         if (cakeMaker) cakeMaker->upgradeItem();
+        // Nothing else opens the bought soda machines.
+        if (juicer_Soda_Mangaer) juicer_Soda_Mangaer->upgradeItem();
         break;
     case 3:
         if (indianDishesHolderManager) indianDishesHolderManager->upgradeItems();

@@ -174,12 +174,16 @@ void GameManager::activePowerUp(int32_t number) {
 
 void GameManager::autoServePowerUpisActive() {
     if (plateManager) plateManager->autoServePowerUpisActive();
+    if (indianDishesHolderManager) indianDishesHolderManager->autoServePowerUpisActive();
+    if (dessertHolderManager) dessertHolderManager->autoServePowerUpisActive();
     if (customerManager) customerManager->autoServePowerUpisActive();
     serveReadyItems();
 }
 
 void GameManager::serveReadyItems() {
     if (plateManager) plateManager->serveReadyItems();
+    if (indianDishesHolderManager) indianDishesHolderManager->serveReadyItems();
+    if (dessertHolderManager) dessertHolderManager->serveReadyItems();
 }
 
 void GameManager::clickOnAdsButton() {

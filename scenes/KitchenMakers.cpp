@@ -13,7 +13,7 @@
 #include "platform/Ui.h"
 #include "scenes/KitchenScene.h"
 #include "scenes/SceneKit.h"
-#include "serving/HolderItems.h"
+#include "serving/Holders.h"
 #include "serving/HolderManagers.h"
 #include "serving/PouredGlass.h"
 #include "stations/DrinkMachine.h"

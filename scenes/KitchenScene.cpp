@@ -252,6 +252,7 @@ void buildKitchenScene(const std::string& sceneName) {
 
     buildCookingStations(kitchen);
     buildMakers(kitchen);
+    buildHolders(kitchen);
     buildServing(kitchen);
     buildAddOns(kitchen);
     buildPowerUps(kitchen);

@@ -20,6 +20,7 @@
 #include "serving/DishPlates.h"
 #include "serving/EggPlate.h"
 #include "serving/FishPlate.h"
+#include "serving/Holders.h"
 #include "serving/PanCakePlate.h"
 #include "serving/PattyPlate.h"
 #include "serving/Sauce.h"
@@ -73,7 +74,7 @@ const DishSet& set0() {
         {{12, firstOf<Shashlik>}, {13, firstOf<ShashlikStove>}, {14, firstOf<ShashlikPlate>},
          {15, firstOf<ChiniesRice>}, {16, firstOf<Chinies_Rice_Stove>}, {17, firstOf<ChiniesRicePlate>},
          {18, firstOf<PieMaker>}, {20, firstOf<AdOn1_1>},
-         {21, firstOf<AdOn4_1>},  {22, firstOf<AdOn3_1>},     {23, firstOf<AdOn2_1>}},
+         {21, firstOf<AdOn4_1>},  {22, firstOf<AdOn3_1>},     {23, firstOf<AdOn2_1>}, {25, firstOf<PieHolder>}},
         {"A1_0", "A2_0", "A3_0", "B1_0", "B2_0", "B3_0", "C1_0", "C1_0_Click", "D1_0"}};
     return s;
 }
@@ -81,7 +82,8 @@ const DishSet& set1() {
     static const DishSet s{
         {{26, firstOf<Dosa>},    {27, firstOf<DosaStove>}, {28, firstOf<DosaPlate>}, {29, firstOf<Poori>}, {30, firstOf<PooriStove>},
          {31, firstOf<Bhaji>},   {32, firstOf<BhajiStove>}, {35, firstOf<GolGappyMaker>}, {37, firstOf<AdOn1_2>},
-         {38, firstOf<AdOn4_2>}, {40, firstOf<AdOn3_2>}, {41, firstOf<AdOn2_2>}},
+         {38, firstOf<AdOn4_2>}, {40, firstOf<AdOn3_2>}, {41, firstOf<AdOn2_2>},
+         {34, firstOf<GlassHolder_Lassi>}, {36, firstOf<GolGappyHolder>}},
         {"A1_1", "A2_1", "A3_1", "B1_1", "B2_1", "B3_1", "C1_1", "D1_1", "D1_1_Click"}};
     return s;
 }
@@ -91,7 +93,8 @@ const DishSet& set2() {
         {{0, firstOf<Jalaibi>},  {1, firstOf<JalaibiStove>}, {2, firstOf<SheeraPlate>}, {3, firstOf<JalaibiPlate>},
          {4, firstOf<Pratha>}, {5, firstOf<PrathaStove>},
          {6, firstOf<Kabab>},    {7, firstOf<KababStove>},   {10, firstOf<Tandoor>}, {12, firstOf<AdOn1_3>},
-         {14, firstOf<AdOn3_3>, 90}, {14, firstOf<AdOn4_3>}, {15, firstOf<AdOn2_3>}},
+         {14, firstOf<AdOn3_3>, 90}, {14, firstOf<AdOn4_3>}, {15, firstOf<AdOn2_3>},
+         {9, firstOf<GlassHolder_SugerCane>}, {11, firstOf<NanHolder>}},
         {"A1_2", "A2_2", "A3_2", "B1_2", "B2_2", "B3_2", "C1_2", "D1_2", "D1_2_Click"}};
     return s;
 }
@@ -100,14 +103,15 @@ const DishSet& set3() {
         {{0, firstOf<ShawarmaBread>}, {1, firstOf<ShawarmaStove>}, {2, firstOf<ShawarmaMeat>},
          {3, firstOf<ShawarmaMachineStove>}, {5, firstOf<MandiRice>}, {6, firstOf<RiceCookerStove>},
          {7, firstOf<MandiMeat>}, {8, firstOf<MandiMeatStove>}, {10, firstOf<HummusMaking>},
-         {13, firstOf<AdOn1_4>},      {14, firstOf<AdOn2_4>},     {15, firstOf<AdOn4_5>},  {16, firstOf<AdOn4_4>}},
+         {13, firstOf<AdOn1_4>},      {14, firstOf<AdOn2_4>},     {15, firstOf<AdOn4_5>},  {16, firstOf<AdOn4_4>},
+         {11, firstOf<HummusHolder>}, {12, firstOf<CoffeeHolder>}},
         {"A1_3", "A2_3", "A3_3", "B1_3", "B2_3", "B3_3", "C1_3", "D1_3"}};
     return s;
 }
 const DishSet& bakerySet() {
     static const DishSet s{{{6, firstOf<CakeMaker>}, {12, firstOf<CakeStove>}, {13, firstOf<CakePlate>},
-                            {14, firstOf<CreamYellowAdOn>}, {15, firstOf<Cakes>}},
-                           {"Oven", "CREAMWHITE", "CAKE_A", "W1", "D2", "C1", "F1"}};
+                            {14, firstOf<CreamYellowAdOn>}, {15, firstOf<Cakes>}, {24, firstOf<CakeHolder>}},
+                           {"Oven", "CREAMWHITE", "CAKE_A", "W1", "D2", "C1", "F1", "c1_Click"}};
     return s;
 }
 const DishSet& breakfastSet() {

@@ -6,7 +6,7 @@
 #include "foundation/TappingItems.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
-#include "serving/HolderItems.h"
+#include "serving/Holders.h"
 #include "serving/HolderManagers.h"
 #include "stations/MakerParts.h"
 #include "stations/Stove.h"

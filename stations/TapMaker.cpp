@@ -9,7 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Tween.h"
-#include "serving/HolderItems.h"
+#include "serving/Holders.h"
 #include "serving/HolderManagers.h"
 #include "stations/MakerParts.h"
 #include "stations/Stove.h"

@@ -16,7 +16,7 @@
 #include "platform/Anim.h"
 #include "platform/Ui.h"
 #include "serving/CarrierPlates.h"
-#include "serving/HolderItems.h"
+#include "serving/Holders.h"
 #include "serving/Plate.h"
 #include "stations/CookingItem.h"
 #include "stations/Stove.h"

@@ -60,8 +60,11 @@ TEST_F(KitchenMakersTest, TableSecondBakesNaanAndHummusAndRunsItsDrinkMachines) 
     EXPECT_TRUE(dishes->tandoor->isWorking);
     EXPECT_TRUE(dishes->hummus->isWorking);
     world().advance(2.2);
-    EXPECT_EQ(handedTo("placeNanOnPlace"), 1);
-    EXPECT_EQ(handedTo("placeHummusOnPlace"), 1);
+    // The first holder of each kind took the product.
+    ASSERT_FALSE(dishes->nanHolder.empty());
+    ASSERT_FALSE(dishes->hummusHolder.empty());
+    EXPECT_TRUE(dishes->nanHolder[0]->onPlace);
+    EXPECT_TRUE(dishes->hummusHolder[0]->onPlace);
     // The fries station's smoke waits for level 125.
     Object* fries = gm->gplays[1]->findChild("FriesStation");
     ASSERT_NE(fries, nullptr);
@@ -82,8 +85,10 @@ TEST_F(KitchenMakersTest, KitchenTwoBakesPiesAndCakesAndPoursSodaAndCoffee) {
     EXPECT_TRUE(gm->pieMaker->isWorking);
     EXPECT_TRUE(gm->cakeMaker->isWorking);
     world().advance(2.2);
-    EXPECT_EQ(handedTo("sendPieOnPositions"), 1);
-    EXPECT_EQ(handedTo("sendCakeOnPositions"), 1);
+    DessertHolderManager* desserts = gm->dessertHolderManager.get();
+    ASSERT_TRUE(desserts && !desserts->pieHolders.empty() && !desserts->cakeHolders.empty());
+    EXPECT_TRUE(desserts->pieHolders[0]->onPlace);
+    EXPECT_TRUE(desserts->cakeHolders[0]->onPlace);   // a batch of one; the other holders are locked
 }
 
 TEST_F(KitchenMakersTest, KitchenThreeMakesGolGappaAndLassiWhileKitchenTwoStandsStill) {
@@ -97,7 +102,8 @@ TEST_F(KitchenMakersTest, KitchenThreeMakesGolGappaAndLassiWhileKitchenTwoStands
     tapOnScreen(dishes->golGappyMaker->gameObject());
     EXPECT_TRUE(dishes->golGappyMaker->isWorking);
     world().advance(2.2);
-    EXPECT_EQ(handedTo("placeGolGappyOnPlace"), 1);
+    ASSERT_FALSE(dishes->golGappyHolders.empty());
+    EXPECT_TRUE(dishes->golGappyHolders[0]->onPlace);
 }
 
 TEST_F(KitchenMakersTest, InstantCookingReachesThePieOvenAndTheDishManagersMakers) {

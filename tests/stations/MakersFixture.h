@@ -19,7 +19,7 @@
 #include "platform/Sound.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
-#include "serving/HolderItems.h"
+#include "serving/Holders.h"
 #include "serving/HolderManagers.h"
 #include "serving/PouredGlass.h"
 #include "stations/DrinkMachine.h"
