@@ -29,6 +29,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     double seconds = 0;
     double beganAt = 0;
     unsigned long long beganFrame = 0;
+    unsigned long long waitSeq = 0;   // when the current wait began, in the world's count
     std::function<bool()> until;
     ~RoutineState();
     void destroyFrame();

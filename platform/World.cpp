@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <limits>
 
@@ -28,10 +29,13 @@ void World::reset() {
     tweens_.clear();
     newTweens_.clear();
     tweensByTarget_.clear();
-    waiting_.clear();
+    scaledWaits_.clear();
+    realWaits_.clear();
+    polledWaits_.clear();
     newWaiters_.clear();
     for (auto& r : allRoutines_) r->destroyFrame();
     allRoutines_.clear();
+    sweptScaled_ = sweptReal_ = sweptRoutines_ = 0;
     invokes_.clear();
     graveyard_.clear();
     deadComponents_.clear();
@@ -702,22 +706,77 @@ void World::registerRoutine(const std::shared_ptr<RoutineState>& st) {
 }
 
 void World::addWaiter(RoutineState* st) {
-    if (auto self = st->weak_from_this().lock()) newWaiters_.push_back(std::move(self));
+    if (auto self = st->weak_from_this().lock()) {
+        self->waitSeq = nextWaitSeq_++;
+        newWaiters_.push_back(std::move(self));
+    }
+}
+
+namespace {
+// Min-heaps by due time.
+constexpr auto kLaterDue = [](const auto& a, const auto& b) { return a.due > b.due; };
+// A due time a little early: the exact test is made when the routine is looked at.
+constexpr double kDueSlack = 1e-6;
+} // namespace
+
+void World::keepWaiting(std::shared_ptr<RoutineState> st) {
+    if (st->kind != WaitKind::Scaled && st->kind != WaitKind::Unscaled) {
+        polledWaits_.push_back(std::move(st));
+        return;
+    }
+    auto& heap = st->kind == WaitKind::Scaled ? scaledWaits_ : realWaits_;
+    double due = st->beganAt + st->seconds;
+    if (std::isnan(due)) due = std::numeric_limits<double>::infinity();   // never ready, as the test says
+    const unsigned long long seq = st->waitSeq;
+    heap.push_back(TimedWait{due, seq, std::move(st)});
+    std::push_heap(heap.begin(), heap.end(), kLaterDue);
+}
+
+void World::fileWaiters() {
+    for (auto& st : newWaiters_) keepWaiting(std::move(st));
+    newWaiters_.clear();
+}
+
+// Stopped routines leave the heaps when due; a sweep now and then bounds what they hold.
+void World::sweepStopped(std::vector<TimedWait>& heap, size_t& swept) {
+    if (heap.size() <= 2 * swept + 64) return;
+    std::erase_if(heap, [](const TimedWait& w) { return w.st->finished(); });
+    std::make_heap(heap.begin(), heap.end(), kLaterDue);
+    swept = heap.size();
 }
 
 void World::routineStep() {
-    waiting_.insert(waiting_.end(), newWaiters_.begin(), newWaiters_.end());
-    newWaiters_.clear();
-    auto cur = std::move(waiting_);
-    waiting_.clear();
-    // The two lists trade storage from frame to frame instead of reallocating.
-    auto keep = std::move(routineScratch_);
-    keep.clear();
+    fileWaiters();
     const double now = time_.time, real = time_.realtime;
     const bool advancing = time_.deltaTime > 0;
-    for (auto& st : cur) {
-        if (st->finished() || !st->handle || !st->ownerLife || !st->ownerLife->alive) { st->stopped = true; st->destroyFrame(); continue; }
-        if (st->beganFrame >= time_.frameCount) { keep.push_back(std::move(st)); continue; }
+    // The routines to look at: every polled one and the timed ones about due,
+    // in the order their waits began.
+    auto due = std::move(routineScratch_);
+    due.clear();
+    auto popDue = [&due](std::vector<TimedWait>& heap, double clock) {
+        while (!heap.empty() && heap.front().due <= clock + kDueSlack) {
+            std::pop_heap(heap.begin(), heap.end(), kLaterDue);
+            due.push_back(std::move(heap.back().st));
+            heap.pop_back();
+        }
+    };
+    if (advancing) popDue(scaledWaits_, now);
+    popDue(realWaits_, real);
+    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a->waitSeq < b->waitSeq; });
+    auto polled = std::move(polledWaits_);
+    polledWaits_ = std::move(polledScratch_);
+    polledWaits_.clear();
+    size_t di = 0, pi = 0;
+    while (di < due.size() || pi < polled.size()) {
+        const bool takeDue = pi == polled.size() || (di < due.size() && due[di]->waitSeq < polled[pi]->waitSeq);
+        std::shared_ptr<RoutineState> st = std::move(takeDue ? due[di++] : polled[pi++]);
+        if (st->finished() || !st->handle || !st->ownerLife || !st->ownerLife->alive) {
+            st->stopped = true;
+            st->until = nullptr;
+            st->destroyFrame();
+            continue;
+        }
+        if (st->beganFrame >= time_.frameCount) { keepWaiting(std::move(st)); continue; }
         bool ready = false;
         switch (st->kind) {
         case WaitKind::Scaled: ready = advancing && (now - st->beganAt) >= st->seconds - 1e-9; break;
@@ -728,7 +787,7 @@ void World::routineStep() {
             break;
         case WaitKind::None: ready = true; break;
         }
-        if (!ready) { keep.push_back(std::move(st)); continue; }
+        if (!ready) { keepWaiting(std::move(st)); continue; }
         st->kind = WaitKind::None;
         st->until = nullptr;
         st->running = true;
@@ -736,15 +795,18 @@ void World::routineStep() {
         st->running = false;
         if (st->finished()) st->destroyFrame();
     }
-    keep.insert(keep.end(), newWaiters_.begin(), newWaiters_.end());
-    newWaiters_.clear();
-    waiting_ = std::move(keep);
-    // Drop finished routines from the registry.
-    allRoutines_.erase(std::remove_if(allRoutines_.begin(), allRoutines_.end(),
-                                      [](const std::shared_ptr<RoutineState>& s) { return s->finished() && !s->handle; }),
-                       allRoutines_.end());
-    cur.clear();
-    routineScratch_ = std::move(cur);
+    fileWaiters();
+    sweepStopped(scaledWaits_, sweptScaled_);
+    sweepStopped(realWaits_, sweptReal_);
+    // Finished routines leave the registry in sweeps, not a walk of it every frame.
+    if (allRoutines_.size() > 2 * sweptRoutines_ + 64) {
+        std::erase_if(allRoutines_, [](const std::shared_ptr<RoutineState>& s) { return s->finished() && !s->handle; });
+        sweptRoutines_ = allRoutines_.size();
+    }
+    due.clear();
+    routineScratch_ = std::move(due);
+    polled.clear();
+    polledScratch_ = std::move(polled);
 }
 
 // ---------------------------------------------------------------- delayed calls
@@ -809,10 +871,12 @@ void World::tweenStep() {
     inTweenStep_ = true;
     // Tweens made during this step land in newTweens_ and start next frame.
     const size_t n = tweens_.size();
+    // The list is swept only when a tween ended or foreign code ran (a hook may kill any tween).
+    bool sweep = false;
     for (size_t i = 0; i < n; ++i) {
         TweenState* t = tweens_[i].get();
-        if (t->done) continue;
-        if (!t->targetAlive()) { t->done = true; continue; }
+        if (t->done) { sweep = true; continue; }
+        if (!t->targetAlive()) { t->done = true; sweep = true; continue; }
         if (t->paused || t->createdFrame >= time_.frameCount) continue;
         double dt = t->unscaled ? time_.unscaledDeltaTime : time_.deltaTime;
         if (!t->unscaled && dt <= 0) continue;
@@ -823,9 +887,11 @@ void World::tweenStep() {
         float progress = t->duration <= 0 ? 1.0f : static_cast<float>(std::min(1.0, run / t->duration));
         if (t->kind != TweenKind::Timer) {
             float eased = progress >= 1.0f ? 1.0f : evaluateEase(t->ease, progress);
+            if (t->kind == TweenKind::Value) sweep = true;
             try { t->set(eased); } catch (...) { log::error("tween setter threw"); }
         }
         if (progress >= 1.0f) {
+            sweep = true;
             t->done = true;
             if (t->onComplete && t->targetAlive()) {
                 auto fn = std::move(t->onComplete);
@@ -835,6 +901,7 @@ void World::tweenStep() {
         }
     }
     inTweenStep_ = false;
+    if (!sweep) return;
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
                                  [this](const std::shared_ptr<TweenState>& t) {
                                      if (!t->done) return false;

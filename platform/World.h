@@ -208,9 +208,22 @@ private:
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
 
-    // routines
-    std::vector<std::shared_ptr<RoutineState>> waiting_, newWaiters_, routineScratch_;
+    // routines: those waiting on a clock sit in a heap by due time and cost
+    // nothing until due; the rest are looked at every frame. Either way they
+    // resume in the order they began waiting.
+    struct TimedWait {
+        double due;
+        unsigned long long seq;
+        std::shared_ptr<RoutineState> st;
+    };
+    void fileWaiters();
+    void keepWaiting(std::shared_ptr<RoutineState> st);
+    static void sweepStopped(std::vector<TimedWait>& heap, size_t& swept);
+    std::vector<TimedWait> scaledWaits_, realWaits_;
+    std::vector<std::shared_ptr<RoutineState>> polledWaits_, newWaiters_, routineScratch_, polledScratch_;
     std::vector<std::shared_ptr<RoutineState>> allRoutines_;
+    unsigned long long nextWaitSeq_ = 0;
+    size_t sweptScaled_ = 0, sweptReal_ = 0, sweptRoutines_ = 0;   // sizes after the last sweep
     // delayed calls
     struct Invoke {
         unsigned long long id; Ref<Component> owner; double due; unsigned long long frame; bool cancelled;

@@ -494,3 +494,77 @@ TEST_F(Core, MainThreadQueueRunsAtStartOfNextFrame) {
 }
 
 } // namespace
+
+namespace {
+
+// Resumes log (frame, id); each wait is drawn from a fixed sequence of kinds.
+struct Mixed : Behaviour<Mixed> {
+    int id = 0;
+    unsigned seed = 1;
+    std::vector<std::pair<unsigned long long, int>>* log = nullptr;
+    bool* flag = nullptr;
+    Routine loop() {
+        for (;;) {
+            seed = seed * 1103515245u + 12345u;
+            const unsigned kind = (seed >> 16) % 41;
+            switch (kind % 5) {
+            case 0: co_await eng::wait(kind == 40 ? 1e9 : 0); break;   // a rare one never ends
+            case 1: co_await eng::wait(0.05 * ((seed >> 8) % 4)); break;
+            case 2: co_await eng::waitRealtime(1.0 / 60 * ((seed >> 8) % 3)); break;
+            case 3: co_await eng::nextFrame(); break;
+            default: co_await eng::waitUntil([f = flag] { return *f; }); break;
+            }
+            log->push_back({world().time().frameCount, id});
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(Core, RoutinesResumeInTheOrderTheirWaitsBeganWhateverTheyWaitFor) {
+    std::vector<std::pair<unsigned long long, int>> log;
+    bool flag = false;
+    std::vector<Mixed*> all;
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < 60; ++i) {
+        auto* m = newObject("m")->addComponent<Mixed>();
+        m->id = i;
+        m->seed = static_cast<unsigned>(i * 7919 + 1);
+        m->log = &log;
+        m->flag = &flag;
+        all.push_back(m);
+    }
+    // Started in a shuffled order; a start counts as the first wait's beginning.
+    std::vector<size_t> startAt(all.size());
+    for (size_t k = 0; k < all.size(); ++k) {
+        const size_t i = (k * 37) % all.size();
+        startAt[i] = log.size();
+        log.push_back({0, -1 - static_cast<int>(i)});   // marks where the start fell
+        handles.push_back(all[i]->startCoroutine(all[i]->loop()));
+    }
+    for (int f = 0; f < 240; ++f) {
+        flag = f % 7 == 3;
+        if (f == 100) world().setTimeScale(0);
+        if (f == 110) world().setTimeScale(1);
+        if (f % 50 == 25) handles[static_cast<size_t>(f) % handles.size()].stop();
+        world().frame(1.0 / 60);
+    }
+    // Within a frame, each resume's previous event (its last resume, or its start)
+    // comes earlier in the log than the previous event of the one resumed before it.
+    std::vector<long> last(all.size());
+    for (size_t i = 0; i < all.size(); ++i) last[i] = static_cast<long>(startAt[i]);
+    unsigned long long frame = 0;
+    long prevOfLast = -1;
+    int resumes = 0;
+    for (size_t e = 0; e < log.size(); ++e) {
+        const auto [f, id] = log[e];
+        if (id < 0) continue;
+        if (f != frame) { frame = f; prevOfLast = -1; }
+        const long prev = last[static_cast<size_t>(id)];
+        EXPECT_GT(prev, prevOfLast) << "frame " << f << ", routine " << id;
+        prevOfLast = prev;
+        last[static_cast<size_t>(id)] = static_cast<long>(e);
+        ++resumes;
+    }
+    EXPECT_GT(resumes, 1000);
+}
