@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <chrono>
+#include <cstring>
+#include <dirent.h>
 #include <cmath>
 #include <cstdio>
 #include <future>
@@ -32,6 +34,18 @@ constexpr float kTapSlop = 40;
 double now() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// A render node of the kernel's graphics drivers, or the vendor driver's device.
+bool hasGraphicsDevice() {
+    if (files::exists("/dev/nvidia0")) return true;
+    DIR* d = ::opendir("/dev/dri");
+    if (!d) return false;
+    bool found = false;
+    while (const dirent* e = ::readdir(d))
+        if (std::strncmp(e->d_name, "renderD", 7) == 0 || std::strncmp(e->d_name, "card", 4) == 0) found = true;
+    ::closedir(d);
+    return found;
 }
 
 Vec2 centreOf(const Object* o) {
@@ -102,6 +116,13 @@ bool App::init() {
     if (TTF_Init() != 0) log::warn("no text: ", TTF_GetError());
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log::warn("no PNG support: ", IMG_GetError());
 
+    // Without a graphics device GL is emulated on the processor, and its start
+    // (a shader compiler loaded and run) costs more than the first frames; SDL's
+    // own renderer draws the same pictures without it. SDL_RENDER_DRIVER still wins.
+    if (!hasGraphicsDevice()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (opt_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt_.windowW, opt_.windowH, flags);
