@@ -193,6 +193,24 @@ TEST_F(LevelMapTest, AChosenJobIsLoadedStoredAndShownOnTheTargetScreen) {
     EXPECT_TRUE(map->targetContent->activeSelf());
 }
 
+TEST_F(LevelMapTest, ASecondMapDestroysItselfAndTheFirstStaysTheInstance) {
+    build();
+    openMap();
+    eng::Object* copy = nullptr;
+    {
+        eng::BuildScope b;
+        copy = eng::newObject("SecondMap");
+        copy->addComponent<LevelManager>();
+    }
+    EXPECT_TRUE(copy->isDestroyed());   // at its wake-up, before the frame frees it
+    eng::world().runFrames(1);
+    EXPECT_EQ(LevelManager::instance.get(), map);
+    // The instance reads empty once its scene object is gone.
+    eng::world().destroy(map->gameObject());
+    eng::world().runFrames(1);
+    EXPECT_EQ(LevelManager::instance.get(), nullptr);
+}
+
 // --- keys
 
 TEST_F(LevelMapTest, AWonKeyIsAddedOnceAtTheNextRefreshWithItsFlight) {
