@@ -6,6 +6,7 @@
 #include "kitchen/Customer.h"
 #include "kitchen/CustomerManager.h"
 #include "kitchen/GameManager.h"
+#include "platform/Settings.h"
 #include "platform/Files.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
@@ -22,6 +23,7 @@ std::string stateJson(const eng::desktop::App& a) {
     j["fps"] = a.fps();
     j["gameTime"] = w.time().time;
     j["screenshot"] = a.screenshotWritten();
+    j["totalCoins"] = eng::Settings::getInt("TotalCoins", 0);
     int objects = 0;
     nlohmann::json texts = nlohmann::json::object();
     nlohmann::json pictures = nlohmann::json::array();

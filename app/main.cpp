@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     if (!app.init()) { Settings::close(); return 1; }
 
     registerAllScenes();
-    setStartLevel(opt.level > 0 ? opt.level : 1, opt.job > 0 ? opt.job : 1);
+    setStartLevel(opt.level, opt.job);
     world().loadScene(0);
     world().flushSceneLoad();
 
@@ -61,10 +61,6 @@ int main(int argc, char** argv) {
     if (!opt.dumpState.empty() && !app::writeStateDump(opt.dumpState, app)) log::error("cannot write ", opt.dumpState);
     log::info("frames ", app.frames(), " in ", app.seconds(), " s: ", app.fps(), " fps");
     Settings::close();
-    if (startLevelFailed()) {
-        std::fprintf(stderr, "Kitchen Rush: level %d job %d cannot be loaded\n", startLevel(), startJob());
-        return 2;
-    }
     return code;
 }
 

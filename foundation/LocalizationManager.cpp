@@ -1,13 +1,10 @@
 #include "foundation/LocalizationManager.h"
 
 #include "foundation/GameConstants.h"
-#include "frontend/MainMenuUI.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
-#include "services/Consent.h"
-#include "services/CustomAnalytics.h"
 
 namespace {
 
@@ -53,7 +50,7 @@ const std::array<LocalizationManager::Language, 7>& LocalizationManager::languag
 }
 
 void LocalizationManager::awake() {
-    eng::registerSingleton(this, instance);
+    const bool registered = eng::registerSingleton(this, instance);
     // A copy on its way out still sets up the panels of the menu scene it came with.
     collectTexts();
     findMenu();
@@ -63,6 +60,13 @@ void LocalizationManager::awake() {
         showPanel(0, false);
         showPanel(1, false);
         showPanel(2, false);
+    }
+    // The kept manager applied its language before this menu existed (it was
+    // made earlier, in another scene): it applies it to this menu now.
+    if (!registered && instance && instance->isLoad && mmu &&
+        eng::Settings::getInt(GameConstants::isLanguageSelected, 0) == 1) {
+        instance->localText = localText;
+        instance->waitForLoadingData();
     }
 }
 
@@ -131,7 +135,7 @@ void LocalizationManager::waitForLoadingData() {
     findMenu();
     showPanel(0, true);
     showPanel(1, true);
-    if (eng::Settings::getInt(CustomAnalytics::consentKey, 0) != 2 && Consent::firstRunOnly) showPanel(2, true);
+    if (mmu && mmu->consentStepPending && mmu->consentStepPending()) showPanel(2, true);
     showPanel(3, false);
     auto texts = localText;
     for (auto& t : texts)
@@ -152,7 +156,7 @@ void LocalizationManager::collectTexts() {
     for (LocalizedText* t : eng::world().findObjectsOfType<LocalizedText>()) localText.emplace_back(t);
 }
 
-void LocalizationManager::findMenu() { mmu = eng::world().findObjectOfType<MainMenuUI>(true); }
+void LocalizationManager::findMenu() { mmu = eng::world().findObjectOfType<LanguageMenu>(true); }
 
 void LocalizationManager::showPanel(size_t slot, bool on) const {
     if (!mmu) return;
@@ -192,6 +196,9 @@ void LocalizedText::updateText() {
     eng::Text* t = element();
     if (!t) return;
     key = t->text;
+    // Not started yet: its start-up step translates the text it holds then;
+    // translating now as well would look up the translation itself.
+    if (!isstartrun) return;
     t->text = LocalizationManager::translate(key);
 }
 

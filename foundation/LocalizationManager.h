@@ -3,6 +3,7 @@
 // elements; a language file maps each English text (the key) to its
 // translation, and the text components below swap them at the right moments.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -11,8 +12,17 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 
-class MainMenuUI;
 class LocalizedText;
+
+// What the manager reaches of the menu scene, filled by the menu's controller:
+// the four panels it switches ([0] and [1] the main-menu panels, [2] the panel
+// shown after the language choice while privacy consent is missing, [3] the
+// language chooser) and whether that consent step is still to come.
+class LanguageMenu : public eng::Behaviour<LanguageMenu> {
+public:
+    std::array<eng::Ref<eng::Object>, 4> Objectsforchqange{};
+    std::function<bool()> consentStepPending;
+};
 
 struct LocalizationItem {
     std::string key;
@@ -33,7 +43,7 @@ public:
     std::string missingTextString = "Localized text not found";
     bool isLoad = false;
     bool isReady = false;
-    eng::Ref<MainMenuUI> mmu;
+    eng::Ref<LanguageMenu> mmu;
     std::vector<eng::Ref<LocalizedText>> localText;
 
     // Scene references the manager's operations do not use.

@@ -15,7 +15,7 @@
 #include "kitchen/CupCakes.h"
 #include "kitchen/CustomerManager.h"
 #include "kitchen/GameComplete.h"
-#include "kitchen/MainMenu.h"
+#include "frontend/MainMenu.h"
 #include "kitchen/PowerUp.h"
 #include "kitchen/Tutorial.h"
 #include "kitchen/UiMAnager.h"

@@ -1,16 +1,14 @@
 #pragma once
-// Scene registration and the development start: build index 0 takes the level
-// and job to play, loads it into the economy and opens its kitchen scene;
-// build index 1 is a placeholder menu that goes back to it.
+// Scene registration and the way in: build index 0 is the splash (first-run
+// popup, 3 s, the menu), build index 1 the menu scene "Main Menu".
 
 // Registers every scene of the game.
 void registerAllScenes();
-// The level and job (1-based) the start scene opens.
+// A job the splash opens straight away (--level N --job J); level 0: none.
 void setStartLevel(int level, int job);
-// Reads "--level N" and "--job J" (defaults 1 and 1) and calls setStartLevel;
-// other arguments are left alone. False when a value is missing or not a number.
+// Reads "--level N" and "--job J" and calls setStartLevel (level 0 when there
+// is no --level; job 1 when there is no --job); other arguments are left
+// alone. False when a value is missing or not a number.
 bool applyStartArgs(int argc, char** argv);
 int startLevel();
-// The start scene could not load the chosen level and job (and asked the app to quit).
-bool startLevelFailed();
 int startJob();

@@ -276,8 +276,6 @@ MenuPanelSet buildMenuPanels(Object* parent) {
     kit::captionButton(barRow, "DailySpinButton", {1100, 60, 0}, {260, 90}, "button_green", "Daily spin",
                        [wheelRef] { if (wheelRef) wheelRef->clickOnDailySpinButton(); });
     profile->StatsButton->setParent(barRow, false);
-    // The loading overlay's daily check, 2 s after the menu starts.
-    wheel->invoke(2.0, [wheelRef] { if (wheelRef) wheelRef->initializeSpin(); });
 
     out.shop = shop;
     out.energy = energy;

@@ -37,7 +37,8 @@ struct MenuPanelSet {
     eng::Text* gemsText = nullptr;
 };
 // The menu bar (energy, shop plus button, gems and coins, daily wheel,
-// profile) and the dialogues it opens. The wheel checks the day 2 s after start.
+// profile) and the dialogues it opens. The menu's loading overlay lets the
+// wheel check the day.
 MenuPanelSet buildMenuPanels(eng::Object* parent);
 
 // Delivers due local notifications and shows each as a toast.

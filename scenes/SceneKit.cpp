@@ -72,6 +72,16 @@ Object* dialogue(const std::string& name, Object* parent, Vec3 local, Vec2 size,
     return d;
 }
 
+void darkTexts(Object* panel) {
+    if (!panel) return;
+    for (auto& c : panel->children()) {
+        Object* o = c.get();
+        if (o->has<eng::Button>()) continue;
+        if (auto* t = o->getComponent<eng::Text>()) t->color = {0.35f, 0.2f, 0.1f};
+        darkTexts(o);
+    }
+}
+
 Object* dimBackdrop(const std::string& name, Object* parent) {
     Object* b = node(name, parent, {0, 0}, {kScreenW, kScreenH}, false);
     b->setPosition({kScreenW / 2, kScreenH / 2, 0});

@@ -36,6 +36,9 @@ eng::Object* captionButton(eng::Object* parent, const std::string& name, eng::Ve
 eng::Object* dialogue(const std::string& name, eng::Object* parent, eng::Vec3 local, eng::Vec2 size,
                       const std::string& title, float titleY, int titleFont);
 
+// Dark texts on a light panel: every text under `panel` but the buttons' captions.
+void darkTexts(eng::Object* panel);
+
 // A hidden full-screen dim centred on the screen; it takes the taps meant for the kitchen behind.
 eng::Object* dimBackdrop(const std::string& name, eng::Object* parent);
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "platform/World.h"
+#include "services/ConsentStore.h"
 
 namespace {
 template <class T>
@@ -16,7 +17,14 @@ T* addSlot(eng::Object* root, const char* name, const std::vector<std::string>& 
 void AdsManagerWrapper::awake() {
     if (!eng::registerSingleton(this, Instance)) return;   // a later copy: its object is gone
     adaptiveSize = eng::ads::AdSize::anchoredAdaptive(eng::ads::ScreenOrientation::LandscapeLeft);
+    eng::Ref<AdsManagerWrapper> self(this);
+    consentListener_ = ConsentStore::addListener([self](int) { if (self) self->onConsentChanged(); });
     initialize(false);
+}
+
+void AdsManagerWrapper::onDestroy() {
+    if (consentListener_) ConsentStore::removeListener(consentListener_);
+    consentListener_ = 0;
 }
 
 void AdsManagerWrapper::initialize(bool /*agree*/) {

@@ -32,6 +32,7 @@ public:
     eng::Ref<eng::Text> _log;
 
     void awake() override;
+    void onDestroy() override;
 
     void initialize(bool agree);
     void OnInitSuccess();
@@ -73,4 +74,5 @@ public:
 
 private:
     eng::Routine loadSlots();
+    int consentListener_ = 0;
 };

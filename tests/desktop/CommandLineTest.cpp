@@ -1,5 +1,6 @@
 // What the app answers on the command line before any window opens: a player
-// folder in use by another copy, a folder that is a file, a level that cannot be loaded.
+// folder in use by another copy, a folder that is a file; and a level that
+// cannot be loaded (logged, then the game starts as usual).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -71,12 +72,13 @@ TEST_F(CommandLine, AUserFolderThatIsAFileIsNamedAsSuch) {
     EXPECT_EQ(errors().find("Success"), std::string::npos) << "no stale error text: " << errors();
 }
 
-TEST_F(CommandLine, ALevelOrJobThatCannotBeLoadedEndsTheRunWithAnError) {
+TEST_F(CommandLine, ALevelOrJobThatCannotBeLoadedIsLoggedAndTheGameStartsAsUsual) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--level", "100000"}, {"--level", "1", "--job", "99"}}) {
         std::vector<std::string> line = args;
-        line.insert(line.end(), {"--userdir", user(), "--after", "20"});
-        EXPECT_EQ(run(line), 2) << errors();
-        EXPECT_NE(errors().find("cannot be loaded"), std::string::npos) << errors();
+        line.insert(line.end(), {"--userdir", user(), "--after", "1"});
+        EXPECT_EQ(run(line), 0) << errors();
+        EXPECT_NE(errors().find("cannot be loaded; starting as usual"), std::string::npos) << errors();
     }
     EXPECT_EQ(run({"--level", "1", "--job", "2", "--userdir", user(), "--after", "0.5"}), 0) << errors();
+    EXPECT_EQ(errors().find("cannot be loaded"), std::string::npos) << errors();
 }

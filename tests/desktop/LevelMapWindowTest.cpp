@@ -26,8 +26,8 @@ protected:
     // A fresh player folder for each run.
     void seed() {
         ++runs_;
-        // A player who won all of level 1 and one job of level 2; the menu
-        // opens on the map, the wheel was opened today.
+        // A player who won all of level 1 and one job of level 2, has chosen
+        // English and accepted; the menu opens on the map, the wheel was opened today.
         std::filesystem::create_directories(user());
         if (!eng::Settings::open(user() + "/settings.db")) ADD_FAILURE() << "no player store";
         const std::pair<const char*, int> keys[] = {
@@ -35,9 +35,11 @@ protected:
             {"LevelNumber2", 1},        {"LevelNumber3", 1},            {"LevelNumberSubLevelsOfResturent1", 3},
             {"LevelNumberSubLevelsOfResturent2", 1}, {"TotalEnergyOfTheGame", 5}, {"firstTimeGiveAssets", 1},
             {"isDailySpinForFirstTime", 1},          {"TotalCoins", 40},
+            {"GDPR_pref", 1},           {"isLanguageSelected", 1},      {"ConsentValue", 2},
         };
         for (const auto& [k, v] : keys) eng::Settings::setInt(k, v);
         eng::Settings::setString("dailySpinInMiliSecondsToStore", std::to_string(eng::clock::nowMillis()));
+        eng::Settings::setString("isSelectedSelected", "localizedText_en.json");
         eng::Settings::close();
         eng::Settings::openInMemory();
     }
@@ -50,7 +52,7 @@ protected:
             std::ofstream out(script);
             out << "0.5 back\n1.0 click YesButton\n" << extraSteps;
         }
-        return krtest::runApp({"--window", "960x540", "--userdir", user(), "--mute", "--script", script, "--screenshot",
+        return krtest::runApp({"--level", "1", "--window", "960x540", "--userdir", user(), "--mute", "--script", script, "--screenshot",
                                shot, "--after", std::to_string(after), "--dump-state", dump},
                               40, display_);
     }

@@ -62,10 +62,10 @@ protected:
 
 } // namespace
 
-// The README's run command: the start scene opens the first level's kitchen.
+// A start job opens its kitchen straight from the splash.
 TEST_F(DesktopWindow, OpensTheFirstKitchenWithEveryPictureInItsPlace) {
     const std::string shot = dir_ / "start.png", dump = dir_ / "start.json";
-    ASSERT_EQ(run({"--screenshot", shot, "--after", "1.5", "--dump-state", dump}), 0);
+    ASSERT_EQ(run({"--level", "1", "--screenshot", shot, "--after", "1.5", "--dump-state", dump}), 0);
     Shot s(shot);
     ASSERT_TRUE(s.ok());
     EXPECT_EQ(s.w, 960);
@@ -116,4 +116,47 @@ TEST_F(DesktopWindow, ClicksServeTheFirstCustomersBurger) {
     EXPECT_LT(s.largestShare(), 0.8);
     EXPECT_GE(s.shapes(150), 15);
     EXPECT_GE(checkPictures(s, st["pictures"]), 12);
+}
+
+// The README's run command on a fresh player folder: the splash waits on its popup.
+TEST_F(DesktopWindow, AFreshStartWaitsOnTheSplashPopup) {
+    const std::string shot = dir_ / "splash.png", dump = dir_ / "splash.json";
+    ASSERT_EQ(run({"--screenshot", shot, "--after", "4", "--dump-state", dump}), 0);
+    auto st = state(dump);
+    ASSERT_TRUE(st.is_object());
+    EXPECT_EQ(st["scene"], "Splash");
+    EXPECT_EQ(st["texts"]["Label"], "Accept");
+    Shot s(shot);
+    ASSERT_TRUE(s.ok());
+    EXPECT_LT(s.largestShare(), 0.9);
+    EXPECT_GE(s.shapes(150), 3);
+}
+
+// Clicks through SDL's queue: Accept, the first language, the consent panel's
+// Accept, the daily wheel (open on a first day) closed, then the settings
+// button folds its buttons out over the menu.
+TEST_F(DesktopWindow, TheMenuFoldsOutItsSettingsOnAClick) {
+    const std::string script = dir_ / "menu.txt", shot = dir_ / "menu.png", dump = dir_ / "menu.json";
+    {
+        std::ofstream out(script);
+        out << "0.5 click Accept\n"
+               "6.5 click Language_localizedText_en\n"
+               "7.0 click Accept\n"            // the consent panel
+               "7.5 click Cross\n"             // the daily wheel
+               "8.5 click SettingsButton\n";   // once the wheel has gone
+    }
+    ASSERT_EQ(run({"--script", script, "--screenshot", shot, "--after", "9.5", "--dump-state", dump}), 0);
+    auto st = state(dump);
+    ASSERT_TRUE(st.is_object());
+    EXPECT_EQ(st["scene"], "Main Menu");
+    EXPECT_EQ(st["texts"]["Title"], "Kitchen Rush");
+    EXPECT_TRUE(st["texts"].contains("Label")) << st["texts"].dump();
+    bool foldedOut = false;
+    for (auto& p : st["pictures"])
+        if (p["name"] == "MoreGames") foldedOut = p["rect"][0].get<double>() > 1200;
+    EXPECT_TRUE(foldedOut) << "the last fold-out button is at its place";
+    Shot s(shot);
+    ASSERT_TRUE(s.ok());
+    EXPECT_LT(s.largestShare(), 0.9);   // the menu stands on a plain wall
+    EXPECT_GE(s.shapes(150), 8);
 }

@@ -236,6 +236,24 @@ TEST_F(LocalizationTest, TextsShownLaterTranslateAtStartAndOnEveryShow) {
     EXPECT_EQ(late->gameObject()->getComponent<LocalizedText>()->key, "Out of Time!");
 }
 
+// A hidden hint the code fills in English and refreshes before it is first shown
+// (the kitchen tutorial's bar) is translated once, when it starts.
+TEST_F(LocalizationTest, TextRefreshedBeforeItsFirstShowIsTranslatedOnce) {
+    openMenu();
+    lm().LoadLocalizedText("localizedText_japanes.json");
+    eng::Text* bar = nullptr;
+    {
+        eng::BuildScope b;
+        bar = addText(panels[1], "Tap Here");
+        bar->gameObject()->setActive(false);
+    }
+    bar->text = "Tap on steak";
+    bar->gameObject()->getComponent<LocalizedText>()->updateText();
+    bar->gameObject()->setActive(true);
+    eng::world().runFrames(1);
+    EXPECT_EQ(bar->text, valueIn("localizedText_japanes", "Tap on steak"));
+}
+
 TEST_F(LocalizationTest, RecommendPictureFollowsTheLanguageAtStartUp) {
     openMenu();
     auto makeRecommend = [] {

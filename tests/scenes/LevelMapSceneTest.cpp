@@ -29,7 +29,10 @@ protected:
         Settings::openInMemory();
         eng::files::setDataDir(scratch.path());
         registerAllScenes();
-        // The start scene builds the long-lived services; the menu follows before it opens a kitchen.
+        // A player who has chosen a language: the menu opens on its face, not on the chooser.
+        Settings::setInt(GC::isLanguageSelected, 1);
+        Settings::setString(GC::isSeletedLanguage, "localizedText_en.json");
+        // The splash builds the long-lived services; the menu follows at once.
         world().loadScene(0);
         world().flushSceneLoad();
         world().loadScene(1);
