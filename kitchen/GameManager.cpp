@@ -22,7 +22,9 @@
 #include "platform/Anim.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "serving/GlassManagers.h"
 #include "serving/HolderManagers.h"
+#include "serving/Pourer.h"
 #include "serving/PlateManager.h"
 #include "serving/Sauce.h"
 #include "serving/Sweets.h"
@@ -303,8 +305,10 @@ void GameManager::UpgradeItemsAllItems() {
     if (cookingItemManager) cookingItemManager->upgradeMeat();
     if (plateManager) plateManager->upgradePlates();
     if (vegitableManager) vegitableManager->upgradeVegitable();
-    // (the glass holders refresh here once they exist)
     if (vegitableManager) vegitableManager->upgradeVegitable();
+    if (glassHolderManager) glassHolderManager->upgradeGlassHolders();
+    if (wafleHolderManager) wafleHolderManager->upgradeGlassHolders();
+    if (coffeeHolderManager) coffeeHolderManager->upgradeGlassHolders();
     if (sauceManager) sauceManager->upgradSauce();
     if (dessertHolderManager) dessertHolderManager->upgradeCakeHolder();
     if (cupCakes) cupCakes->DoActiveItems();
@@ -312,6 +316,9 @@ void GameManager::UpgradeItemsAllItems() {
 
 void GameManager::upgradeMakersOfKitchen() {
     switch (gpNumber) {
+    case 0:
+        if (juicer) juicer->upgradeItem();
+        break;
     case 1:
     case 4:
         if (hummuseMaker) hummuseMaker->upgradeItem();
@@ -328,6 +335,8 @@ void GameManager::upgradeMakersOfKitchen() {
         break;
     case 3:
         if (indianDishesHolderManager) indianDishesHolderManager->upgradeItems();
+        // Nothing else refreshes the first cup, so the tea would never pour.
+        if (teamaker) teamaker->upgradeItem();
         break;
     default:
         break;

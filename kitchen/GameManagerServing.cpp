@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "serving/Bun.h"
+#include "serving/GlassManagers.h"
 #include "serving/HolderManagers.h"
 #include "serving/OrderServingScript.h"
 #include "serving/PlateManager.h"
@@ -174,6 +175,8 @@ void GameManager::activePowerUp(int32_t number) {
 
 void GameManager::autoServePowerUpisActive() {
     if (plateManager) plateManager->autoServePowerUpisActive();
+    if (glassHolderManager) glassHolderManager->autoServePowerUpisActive();
+    if (wafleHolderManager) wafleHolderManager->autoServePowerUpisActive();
     if (indianDishesHolderManager) indianDishesHolderManager->autoServePowerUpisActive();
     if (dessertHolderManager) dessertHolderManager->autoServePowerUpisActive();
     if (customerManager) customerManager->autoServePowerUpisActive();
@@ -182,6 +185,9 @@ void GameManager::autoServePowerUpisActive() {
 
 void GameManager::serveReadyItems() {
     if (plateManager) plateManager->serveReadyItems();
+    // The coffee glasses stay served by tap: their manager has no part here.
+    if (glassHolderManager) glassHolderManager->serveReadyItems();
+    if (wafleHolderManager) wafleHolderManager->serveReadyItems();
     if (indianDishesHolderManager) indianDishesHolderManager->serveReadyItems();
     if (dessertHolderManager) dessertHolderManager->serveReadyItems();
 }

@@ -253,6 +253,7 @@ void buildKitchenScene(const std::string& sceneName) {
     buildCookingStations(kitchen);
     buildMakers(kitchen);
     buildHolders(kitchen);
+    buildGlasses(kitchen);
     buildServing(kitchen);
     buildAddOns(kitchen);
     buildPowerUps(kitchen);

@@ -24,6 +24,7 @@ inline constexpr float kScreenH = 1080;
 void buildCookingStations(KitchenBuild& kitchen);   // scenes/KitchenStations.cpp
 void buildMakers(KitchenBuild& kitchen);            // scenes/KitchenMakers.cpp (makers, drink machines, jugs)
 void buildHolders(KitchenBuild& kitchen);           // scenes/KitchenHolders.cpp (after buildMakers)
+void buildGlasses(KitchenBuild& kitchen);           // scenes/KitchenGlasses.cpp (after buildHolders)
 void buildServing(KitchenBuild& kitchen);           // scenes/KitchenServing.cpp
 void buildAddOns(KitchenBuild& kitchen);            // scenes/KitchenAddOns.cpp (after buildServing)
 void buildLevelEnd(KitchenBuild& kitchen);          // scenes/KitchenLevelEnd.cpp (after the HUD and its dialogues)

@@ -21,6 +21,7 @@
 #include "serving/EggPlate.h"
 #include "serving/FishPlate.h"
 #include "serving/Holders.h"
+#include "serving/PouredGlass.h"
 #include "serving/PanCakePlate.h"
 #include "serving/PattyPlate.h"
 #include "serving/Sauce.h"
@@ -65,7 +66,7 @@ const DishSet& baseSet() {
     static const DishSet s{
         {{0, firstOf<Patty>},    {1, firstOf<PattyStove>}, {2, firstOf<PattyPlate>}, {3, firstOf<Fish>},
          {4, firstOf<FishStove>}, {5, firstOf<FishPlate>},  {8, firstOf<AdOn1>},      {9, firstOf<AdOn2>},
-         {10, firstOf<AdOn3>},   {11, firstOf<AdOn4>},     {15, firstOf<Cakes>}},
+         {10, firstOf<AdOn3>},   {11, firstOf<AdOn4>},     {15, firstOf<Cakes>},   {7, firstOf<Glass>}},
         {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "D1", "F1", "c1_Click"}};
     return s;
 }
@@ -74,7 +75,7 @@ const DishSet& set0() {
         {{12, firstOf<Shashlik>}, {13, firstOf<ShashlikStove>}, {14, firstOf<ShashlikPlate>},
          {15, firstOf<ChiniesRice>}, {16, firstOf<Chinies_Rice_Stove>}, {17, firstOf<ChiniesRicePlate>},
          {18, firstOf<PieMaker>}, {20, firstOf<AdOn1_1>},
-         {21, firstOf<AdOn4_1>},  {22, firstOf<AdOn3_1>},     {23, firstOf<AdOn2_1>}, {25, firstOf<PieHolder>}},
+         {21, firstOf<AdOn4_1>},  {22, firstOf<AdOn3_1>},     {23, firstOf<AdOn2_1>}, {25, firstOf<PieHolder>}, {19, firstOf<GlassHolder_Soda>}},
         {"A1_0", "A2_0", "A3_0", "B1_0", "B2_0", "B3_0", "C1_0", "C1_0_Click", "D1_0"}};
     return s;
 }
@@ -110,14 +111,15 @@ const DishSet& set3() {
 }
 const DishSet& bakerySet() {
     static const DishSet s{{{6, firstOf<CakeMaker>}, {12, firstOf<CakeStove>}, {13, firstOf<CakePlate>},
-                            {14, firstOf<CreamYellowAdOn>}, {15, firstOf<Cakes>}, {24, firstOf<CakeHolder>}},
+                            {14, firstOf<CreamYellowAdOn>}, {15, firstOf<Cakes>}, {24, firstOf<CakeHolder>}, {10, firstOf<Coffee>}, {11, firstOf<Wafle>}},
                            {"Oven", "CREAMWHITE", "CAKE_A", "W1", "D2", "C1", "F1", "c1_Click"}};
     return s;
 }
 const DishSet& breakfastSet() {
     static const DishSet s{
         {{0, firstOf<Egg>}, {1, firstOf<EggStove>}, {2, firstOf<BreadAdOn>}, {3, firstOf<EggPlate>},
-         {4, firstOf<PanCake>}, {5, firstOf<PanCakeStove>}, {6, firstOf<PanCakePlate>}},
+         {4, firstOf<PanCake>}, {5, firstOf<PanCakeStove>}, {6, firstOf<PanCakePlate>},
+         {7, firstOf<JuiceGlass>}, {8, firstOf<CoffeeGlass>}},
         {"E1", "EggCooked", "EggBreadButton", "EggCookedPlate", "P1", "PanCakeStove", "PanCakePlate", "D3", "D4"}};
     return s;
 }

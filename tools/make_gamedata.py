@@ -63,13 +63,9 @@ BLOCKS = [
 # expected-failure table, tests/bot/ExpectedFailures.h). Take a dish out when
 # its kitchen serves it, regenerate, and remove the jobs the bot now wins.
 NOT_SERVABLE_YET = {
-    "D1",                                                                # juice
-    "D1_0",                                                              # soda
     "B1_1", "B2_1", "B3_1",                                              # poori
     "B1_2", "B2_2", "B3_2", "D1_2",                                      # paratha, naan (served; level 100 job 2 not yet won with it)
     "A1_3", "A2_3", "A3_3", "B1_3", "B2_3", "B3_3",                      # shawarma, mandi
-    "W1", "D2",                                                          # waffle, coffee glass
-    "D3", "D4",                                                          # breakfast drinks
 }
 # Levels whose first job is played by a single customer: the tutorial levels and
 # the breakfast introduction.

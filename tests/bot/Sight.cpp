@@ -18,9 +18,11 @@
 #include "serving/CarrierPlates.h"
 #include "serving/Holders.h"
 #include "serving/Plate.h"
+#include "serving/PouredGlass.h"
 #include "stations/CookingItem.h"
 #include "stations/Stove.h"
 #include "stations/DrinkMachine.h"
+#include "stations/JugFiller.h"
 #include "stations/TapMaker.h"
 
 namespace bot {
@@ -193,6 +195,31 @@ bool readProduct(Object& o, Sight& s) {
     return true;
 }
 
+// --- poured glasses: a filled one shows its drink; an empty waffle is a
+// maker (a tap starts it, its machine's ring shows while it cooks)
+bool readPouredGlass(Object& o, Sight& s) {
+    auto* g = o.getComponent<PouredGlass>();
+    if (!g) return false;
+    if (!shown(&o) || g->isLocked) return true;
+    ProductsGame* products = ProductsGame::instance.get();
+    const std::string id = products && g->row().orderId ? (products->*g->row().orderId)() : "";
+    if (g->isFilled) {
+        SeenServable seen;
+        seen.object = &o;
+        seen.shows = id;
+        seen.busy = g->isSentToCustomer;
+        if (!id.empty()) s.servables.push_back(seen);
+        return true;
+    }
+    if (g->row().glassRow != GlassRow::Wafle || !products || products->getIngridientsList(id).empty()) return true;
+    const std::string gives = products->getIngridientsList(id).front();
+    auto* machine = dynamic_cast<JugFiller*>(g->juicer.get());
+    const bool working = machine && shown(machine->timer.get());
+    s.sources.push_back({&o, gives, true});
+    s.stations.push_back({&o, working ? gives : "", nullptr, working ? Progress::Working : Progress::Empty, false, false});
+    return true;
+}
+
 // --- raw items on the counter (not the copies on stoves and plates)
 bool readRawItem(Object& o, Sight& s) {
     auto* item = o.getComponent<CookingItem>();
@@ -258,6 +285,7 @@ const std::vector<KindReader>& kindReaders() {
         {"carrier plate", readCarrier},
         {"dish plate", readPlate},
         {"product on a holder", readProduct},
+        {"poured glass", readPouredGlass},
         {"tap maker", readMaker},
         {"raw item", readRawItem},
         {"store", readStore},

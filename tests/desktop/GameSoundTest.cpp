@@ -326,11 +326,11 @@ TEST_F(GameSound, TheGrillSizzlesWhileAPattyCooksAndTheLevelEndIsHeard) {
     ASSERT_GT(l.size() * kStep, 30.0) << "the output is much shorter than the run";
     const std::string seen = describe(l);
 
-    // The first sound: the patty's tap and the grill, at about 0.5 s.
+    // The first sound: the juice machine pouring its first glass as the
+    // kitchen opens, running into the patty's tap and the grill at about 0.5 s.
     size_t first = 0;
     while (first < l.size() && l[first] < kHeard) ++first;
     const double t0 = first * kStep;
-    ASSERT_GE(t0, 0.3) << seen;
     ASSERT_LE(t0, 3.0) << seen;
     for (double t = t0 + 0.2; t < t0 + 1.4; t += kStep)
         EXPECT_GT(l[static_cast<size_t>(t / kStep)], kHeard) << "no sizzle at " << t << " s: " << seen;
