@@ -2,9 +2,10 @@
 // every scene; in kitchen 0 the tomato, lettuce, ketchup and hot-dog sauce
 // stations, the hot-dog plates, the sausage-bun store and the oven cake's
 // plates with the yellow cream; in kitchen 1 the sheera and jalebi plates
-// with the sweets; in kitchen 2 the shashlik and fried-rice plates and, for
-// the bakery, the cake plates with three creams and three toppings; in
-// kitchen 3 the egg, pancake and dosa plates with their stations.
+// with the sweets, the pratha and mandi plates; in kitchen 2 the shashlik and
+// fried-rice plates and, for the bakery, the cake plates with three creams
+// and three toppings; in kitchen 3 the egg, pancake, dosa and poori plates
+// with their stations, the onion board and its onion plates.
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "serving/PlateManager.h"
 #include "serving/Sauce.h"
 #include "serving/Sweets.h"
+#include "serving/TwoItemPlates.h"
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
 
@@ -299,6 +301,35 @@ void buildBreakfastKitchen(Object* layout, PlateManager* plates, VegitableManage
     }
 }
 
+// Kitchen 3: the poori plates below the breakfast stations with the poori
+// sauce; the onion board and its onion plates above them.
+void buildPooriPlates(Object* layout, PlateManager* plates, VegitableManager* vegis, SauceManager* sauces) {
+    Object* counter = eng::newObject("PooriCounter", layout);
+    plateRow(counter, plates, binOf(layout), plates->pooriPlates, "PooriPlate", ItemNames::PooriPlate, {1240, 1010, 0},
+             {120, 0, 0}, {110, 70});
+    smallSauce<AdOn2_2>(counter, sauces, "AdOn2_2_PooriSauce", ItemNames::PooriSauce, "chutney", {1590, 1010, 0});
+    smallVegetable<AdOn4_2>(counter, vegis, "AdOn4_2_Onion", ItemNames::PooriSalad, "onion", {1420, 905, 0});
+    plateRow(counter, plates, binOf(layout), plates->onionPlates, "OnionPlate", "", {1505, 905, 0}, {85, 0, 0},
+             {80, 56});
+    for (auto& p : plates->onionPlates) p->unlockImage = "plate";
+}
+
+// Kitchen 1: rows of pratha and mandi plates below the jalebi row, each with
+// its stations. (The shawarma row waits: see the level table.)
+void buildTwoItemPlates(Object* layout, PlateManager* plates, VegitableManager* vegis, SauceManager* sauces) {
+    Object* counter = eng::newObject("TwoItemCounter", layout);
+    Object* trash = binOf(layout);
+    plateRow(counter, plates, trash, plates->prathaPlates, "PrathaPlate", ItemNames::ParathaPlate, {790, 870, 0},
+             {125, 0, 0});
+    smallSauce<AdOn4_3>(counter, sauces, "AdOn4_3_PrathaSauce", ItemNames::ParathaSauce, "sauce_mixer", {1130, 870, 0});
+    smallVegetable<AdOn2_3>(counter, vegis, "AdOn2_3_PrathaSalad", ItemNames::ParathaSalad, "salad", {1215, 870, 0});
+
+    plateRow(counter, plates, trash, plates->mandiPlates, "MandiPlate", ItemNames::MandiPlate, {790, 950, 0},
+             {125, 0, 0});
+    smallVegetable<AdOn2_4>(counter, vegis, "AdOn2_4_MandiSalad", ItemNames::MandiSalad, "salad", {1130, 950, 0});
+    smallSauce<AdOn4_4>(counter, sauces, "AdOn4_4_MandiSauce", ItemNames::MandiSauce, "sauce", {1215, 950, 0});
+}
+
 } // namespace
 
 void buildAddOns(KitchenBuild& kitchen) {
@@ -317,12 +348,15 @@ void buildAddOns(KitchenBuild& kitchen) {
         buildFirstKitchen(kitchen.layouts[0], gm, plates, vegis, sauces);
         buildFirstKitchenCakes(kitchen.layouts[0], gm, plates, vegis);
     }
-    if (kitchen.sceneName == "GamePlay (TableSecond)" && kitchen.layouts[1])
+    if (kitchen.sceneName == "GamePlay (TableSecond)" && kitchen.layouts[1]) {
         buildJalebiPlates(kitchen.layouts[1], gm, plates);
+        buildTwoItemPlates(kitchen.layouts[1], plates, vegis, sauces);
+    }
     if (kitchen.sceneName == "GamePlayBakery" && kitchen.layouts[2])
         buildBakeryDishes(kitchen.layouts[2], plates, vegis, sauces);
     if (kitchen.sceneName == "GamePlayBakery" && kitchen.layouts[3]) {
         buildBreakfastKitchen(kitchen.layouts[3], plates, vegis, sauces);
         buildDosaPlates(kitchen.layouts[3], plates, vegis, sauces);
+        buildPooriPlates(kitchen.layouts[3], plates, vegis, sauces);
     }
 }

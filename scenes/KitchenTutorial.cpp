@@ -24,6 +24,7 @@
 #include "serving/PouredGlass.h"
 #include "serving/PanCakePlate.h"
 #include "serving/PattyPlate.h"
+#include "serving/TwoItemPlates.h"
 #include "serving/Sauce.h"
 #include "serving/Sweets.h"
 #include "serving/Vegitables.h"
@@ -82,8 +83,8 @@ const DishSet& set0() {
 const DishSet& set1() {
     static const DishSet s{
         {{26, firstOf<Dosa>},    {27, firstOf<DosaStove>}, {28, firstOf<DosaPlate>}, {29, firstOf<Poori>}, {30, firstOf<PooriStove>},
-         {31, firstOf<Bhaji>},   {32, firstOf<BhajiStove>}, {35, firstOf<GolGappyMaker>}, {37, firstOf<AdOn1_2>},
-         {38, firstOf<AdOn4_2>}, {40, firstOf<AdOn3_2>}, {41, firstOf<AdOn2_2>},
+         {31, firstOf<Bhaji>},   {32, firstOf<BhajiStove>}, {33, firstOf<PooriPlate>}, {35, firstOf<GolGappyMaker>}, {37, firstOf<AdOn1_2>},
+         {38, firstOf<AdOn4_2>}, {39, firstOf<OnionPlate>}, {40, firstOf<AdOn3_2>}, {41, firstOf<AdOn2_2>},
          {34, firstOf<GlassHolder_Lassi>}, {36, firstOf<GolGappyHolder>}},
         {"A1_1", "A2_1", "A3_1", "B1_1", "B2_1", "B3_1", "C1_1", "D1_1", "D1_1_Click"}};
     return s;
@@ -93,7 +94,7 @@ const DishSet& set2() {
     static const DishSet s{
         {{0, firstOf<Jalaibi>},  {1, firstOf<JalaibiStove>}, {2, firstOf<SheeraPlate>}, {3, firstOf<JalaibiPlate>},
          {4, firstOf<Pratha>}, {5, firstOf<PrathaStove>},
-         {6, firstOf<Kabab>},    {7, firstOf<KababStove>},   {10, firstOf<Tandoor>}, {12, firstOf<AdOn1_3>},
+         {6, firstOf<Kabab>},    {7, firstOf<KababStove>},   {8, firstOf<PrathaPlate>},   {10, firstOf<Tandoor>}, {12, firstOf<AdOn1_3>},
          {14, firstOf<AdOn3_3>, 90}, {14, firstOf<AdOn4_3>}, {15, firstOf<AdOn2_3>},
          {9, firstOf<GlassHolder_SugerCane>}, {11, firstOf<NanHolder>}},
         {"A1_2", "A2_2", "A3_2", "B1_2", "B2_2", "B3_2", "C1_2", "D1_2", "D1_2_Click"}};
@@ -101,10 +102,11 @@ const DishSet& set2() {
 }
 const DishSet& set3() {
     static const DishSet s{
-        {{0, firstOf<ShawarmaBread>}, {1, firstOf<ShawarmaStove>}, {2, firstOf<ShawarmaMeat>},
-         {3, firstOf<ShawarmaMachineStove>}, {5, firstOf<MandiRice>}, {6, firstOf<RiceCookerStove>},
-         {7, firstOf<MandiMeat>}, {8, firstOf<MandiMeatStove>}, {10, firstOf<HummusMaking>},
-         {13, firstOf<AdOn1_4>},      {14, firstOf<AdOn2_4>},     {15, firstOf<AdOn4_5>},  {16, firstOf<AdOn4_4>},
+        {{0, firstOf<ShawarmaBread>}, {1, firstOf<ShawarmaStove>},   {2, firstOf<ShawarmaMeat>},
+         {3, firstOf<ShawarmaMachineStove>}, {5, firstOf<MandiRice>},
+         {6, firstOf<RiceCookerStove>}, {7, firstOf<MandiMeat>},     {8, firstOf<MandiMeatStove>},
+         {9, firstOf<MandiPlate>},      {10, firstOf<HummusMaking>}, {13, firstOf<AdOn1_4>},
+         {14, firstOf<AdOn2_4>},        {15, firstOf<AdOn4_5>},      {16, firstOf<AdOn4_4>},
          {11, firstOf<HummusHolder>}, {12, firstOf<CoffeeHolder>}},
         {"A1_3", "A2_3", "A3_3", "B1_3", "B2_3", "B3_3", "C1_3", "D1_3"}};
     return s;

@@ -8,19 +8,6 @@
 //   jalebi "A1_2".."A3_2": kheer, gulab jamun; carried over from a sheera plate
 #include "serving/Plate.h"
 
-// The life cycle every such kind runs unchanged.
-class DishPlate : public Plate {
-public:
-    void onTap() override { tapToServe(); }
-    void onServingAction() override { resetAfterServing(); }
-    void upgradeItems() override { unlockFromStore(); }
-    void placeItem(eng::Object* item) override { placeMainItem(item); }
-    void stopDoubleTapRoutine() override { stopZeroingRoutine(); }
-    void increaseDoubleTapCounter() override { countTowardThrowAway(); }
-    void serveAutoITem() override { Plate::serveAutoITem(); }
-    void start() override {}
-};
-
 class ShashlikPlate : public eng::Behaviour<ShashlikPlate, DishPlate> {
 public:
     bool isAdOn1Added = false;

@@ -56,7 +56,7 @@ void Plate::unlockFromStore() {
 // --- step 2: tap
 void Plate::tapToServe() {
     if (isInFlight()) return;   // already on its way: neither served nor counted again
-    if (isMainItemPlaced && isClickable) {
+    if (readyToServe() && isClickable) {
         if (eng::Settings::getInt(kind().tutorialFlag, 0) == 1 && Tutorial::instance) Tutorial::instance->offTutorial();
         if (const char* step = kind().servingTapStep) invoke(kind().servingTapDelay, [step] { sendTutorialStep(step); });
         serveNow();
@@ -83,29 +83,8 @@ void Plate::placeMainItem(eng::Object* item) {
     if (k.ownNameWithMainItem) orderNames.push_back(nameOfItem);
     isMainItemPlaced = true;
     showExtras(true);
-
-    auto* cooked = item->getComponent<CookingItem>();
-    eng::Object* firstChild = item->childCount() > 0 ? item->child(0) : nullptr;
-    eng::Object* picture = k.mainItemPictureOnChild && firstChild ? firstChild : item;
-    const eng::Vec3 where = positionOfItems ? positionOfItems->position() : gameObject()->position();
-    item->setPosition(where);
-    if (firstChild) firstChild->setPosition(where);
-    if (auto* img = item->getComponent<eng::Image>()) img->raycastTarget = false;
-    if (cooked)
-        if (auto* img = picture->getComponent<eng::Image>()) {
-            img->sprite = cooked->plateCookingItemImage;
-            if (picture == item) img->setNativeSize();
-        }
-    if (cooked && k.mainItemFreesStove) cooked->doFreeStove();
-
-    if (parentOfItems) {
-        item->setParent(parentOfItems.get());
-        if (k.mainItemIndex < 0) item->setAsLastSibling();
-        else item->setSiblingIndex(k.mainItemIndex);
-    }
-    item->setLocalScale(k.mainItemScale);
-    if (eng::Object* fitted = firstChild ? firstChild : picture)
-        if (auto* img = fitted->getComponent<eng::Image>()) img->setNativeSize();
+    layItem(item, {k.mainItemPictureOnChild, k.mainItemMovesChild, k.mainItemIndex, k.mainItemFreesStove,
+                   k.mainItemScale});
     if (k.bounce && parentOfItems) {
         eng::Ref<eng::Object> items(parentOfItems.get());
         eng::tween::scaleTo(items.get(), eng::Vec3{1.15f, 1, 1}, 0.2).setEase(eng::Ease::OutBack).onComplete([items] {
@@ -115,11 +94,38 @@ void Plate::placeMainItem(eng::Object* item) {
     scalePlate(item);
 }
 
+void Plate::layItem(eng::Object* item, const Laying& how) {
+    auto* cooked = item->getComponent<CookingItem>();
+    eng::Object* firstChild = item->childCount() > 0 ? item->child(0) : nullptr;
+    eng::Object* picture = how.pictureOnChild && firstChild ? firstChild : item;
+    const eng::Vec3 where = positionOfItems ? positionOfItems->position() : gameObject()->position();
+    item->setPosition(where);
+    if (firstChild && how.movesChild) firstChild->setPosition(where);
+    if (auto* img = item->getComponent<eng::Image>()) img->raycastTarget = false;
+    if (cooked)
+        if (auto* img = picture->getComponent<eng::Image>()) {
+            img->sprite = cooked->plateCookingItemImage;
+            if (picture == item) img->setNativeSize();
+        }
+    if (cooked && how.freesStove) cooked->doFreeStove();
+
+    if (parentOfItems) {
+        item->setParent(parentOfItems.get());
+        if (how.index < 0) item->setAsLastSibling();
+        else item->setSiblingIndex(how.index);
+    }
+    item->setLocalScale(how.scale);
+    if (eng::Object* fitted = firstChild ? firstChild : picture)
+        if (auto* img = fitted->getComponent<eng::Image>()) img->setNativeSize();
+}
+
 // --- step 4: recompute after an addition
 void Plate::scalePlate(eng::Object* itemForName) {
+    beforeRecompute();
     if (auto* s = sound()) s->placePlateSound(1);
     auto* part = itemForName ? itemForName->getComponent<TappingItems>() : nullptr;
     orderNames.push_back(part ? part->nameOfItem : std::string());
+    runPass(kind().recomputePass);
     squash(0);
     priceOfItems += part ? part->priceOfItem : 0;
     PRICE_OF_SERVING_ITEM(priceOfItems);
@@ -148,6 +154,7 @@ void Plate::putAddOn(eng::Object* item) {
         item->setParent(parentOfItems.get());
         item->setLocalScale(1.0f);
         runPass(kind().addOnPass);
+        if (const char* tag = kind().tagAtIndexTwo; tag && item->tag == tag) item->setSiblingIndex(2);
         for (int n = 1; n <= kind().tagsAtIndexOne; ++n) {
             if (item->tag != "adon" + std::to_string(n)) continue;
             if (n == 1) sendFirstTagStep();
@@ -171,7 +178,8 @@ void Plate::runPass(const DrawPass& pass) {
             eng::Object* c = parentOfItems->child(i);   // re-read: a move shifts the others
             if (!m.test || !c || !m.test(*c)) continue;
             if (m.to == DrawMove::First) c->setAsFirstSibling();
-            else c->setAsLastSibling();
+            else if (m.to == DrawMove::Last) c->setAsLastSibling();
+            else c->setSiblingIndex(1);
         }
     }
 }
@@ -236,14 +244,14 @@ void Plate::resetAfterServing() {
 
 // --- step 8: auto-serve
 void Plate::serveAutoITem() {
-    if (!isAutoServeOn || !gameObject()->activeInHierarchy() || !isMainItemPlaced || isInFlight()) return;
+    if (!isAutoServeOn || !gameObject()->activeInHierarchy() || !readyToServe() || isInFlight()) return;
     autoServeRoutine.stop();
     autoServeRoutine = startCoroutine(servePlateAuto());
 }
 
 eng::Routine Plate::servePlateAuto() {
     co_await eng::wait(0.5);
-    if (isInFlight() || !isMainItemPlaced) co_return;
+    if (isInFlight() || !readyToServe()) co_return;
     if (plateManager) plateManager->clickedOnPlate(this);
 }
 

@@ -16,16 +16,16 @@
 class PlateManager;
 
 // A reordering of the items on a plate: every child that the test picks is
-// moved first or last. The pass visits the children from index 0 upward and
-// tests, at each index, the child standing there now (a moved child shifts
-// the others).
+// moved first, last or to index 1. The pass visits the children from index 0
+// upward and tests, at each index, the child standing there now (a moved
+// child shifts the others).
 struct DrawMove {
-    enum To { First, Last };
+    enum To { First, Last, IndexOne };
     bool (*test)(const eng::Object&) = nullptr;
     To to = Last;
 };
 struct DrawPass {
-    DrawMove moves[2] = {};
+    DrawMove moves[3] = {};
 };
 
 // What tells one dish plate kind from another.
@@ -38,6 +38,7 @@ struct PlateKind {
     eng::Vec3 mainItemScale{1, 1, 1};
     bool mainItemPictureOnChild = true;    // the item's first child shows the plate picture
     bool mainItemFreesStove = true;        // false: a carrier released the stove already
+    bool mainItemMovesChild = true;        // its first child moves with it
     bool ownNameWithMainItem = true;       // the plate's own name goes in as the main item lands
     eng::Vec3 firstSquash{1.3f, 0.8f, 1};
     std::string (ProductsGame::*comboId)(const ProductsGame::List&) = nullptr;
@@ -56,6 +57,10 @@ struct PlateKind {
     // A throw-away counts only toward the bonus level's limit, as the flight
     // starts, and reports nothing when it ends.
     bool binCountsAtFlightStart = false;
+    // Run in every recompute, right after the new name.
+    DrawPass recomputePass;
+    // An add-on with this tag lies at sibling index 2.
+    const char* tagAtIndexTwo = nullptr;
 };
 
 class Plate : public eng::Behaviour<Plate, OrderServingScript> {
@@ -99,6 +104,8 @@ public:
     bool isOfferPending() const { return autoServeRoutine.isRunning(); }
     // Free for a main item.
     bool isFree() const { return !isMainItemPlaced && !isLocked && !isInFlight(); }
+    // What a tap, the recompute and the serve pass need before the plate is offered.
+    virtual bool readyToServe() const { return isMainItemPlaced; }
     // An add-on slot can take its add-on: the main item is here, the slot is
     // empty and the plate is going nowhere.
     bool slotFree(bool flag) const { return isMainItemPlaced && !flag && !isInFlight(); }
@@ -114,6 +121,18 @@ protected:
     void unlockFromStore();
     void tapToServe();
     void placeMainItem(eng::Object* item);
+    // How an item is laid on the plate: where its plate picture shows, whether
+    // its first child moves with it, its sibling index (-1 last), its stove.
+    struct Laying {
+        bool pictureOnChild = true;
+        bool movesChild = true;
+        int index = -1;
+        bool freesStove = true;
+        eng::Vec3 scale{1, 1, 1};
+    };
+    void layItem(eng::Object* item, const Laying& how);
+    // Called first in every recompute.
+    virtual void beforeRecompute() {}
     void putAddOn(eng::Object* item);
     void scalePlate(eng::Object* itemForName);
     void countTowardThrowAway();
@@ -126,6 +145,19 @@ protected:
     void sendFirstTagStep();
     void serveNow();
     void setTappable(bool on);
+};
+
+// A dish plate kind that runs the shared life cycle unchanged.
+class DishPlate : public Plate {
+public:
+    void onTap() override { tapToServe(); }
+    void onServingAction() override { resetAfterServing(); }
+    void upgradeItems() override { unlockFromStore(); }
+    void placeItem(eng::Object* item) override { placeMainItem(item); }
+    void stopDoubleTapRoutine() override { stopZeroingRoutine(); }
+    void increaseDoubleTapCounter() override { countTowardThrowAway(); }
+    void serveAutoITem() override { Plate::serveAutoITem(); }
+    void start() override {}
 };
 
 // The manager is complete wherever a plate is (its references are copied with it).

@@ -147,4 +147,61 @@ const PlateKind Jalaibi = {
     .addOnPass = {},
 };
 
+// Poori: its own picture shows the plate sprite; every recompute draws the
+// onion on top and the poori at the bottom.
+const PlateKind Poori = {
+    .unlockKey = "UNLOCK_PLATE_POORI_",
+    .tutorialFlag = "isPooriPlateTutorialPlayed",
+    .placementStep = "B1_1",
+    .servesThroughGameManager = false,
+    .mainItemIndex = -1,
+    .mainItemPictureOnChild = false,
+    .mainItemMovesChild = false,
+    .firstSquash = {1.3f, 0.8f, 1},
+    .comboId = &ProductsGame::pooriComboId,
+    .addOnPass = {},
+    .recomputePass = {{{carries<AdOn4_2>, DrawMove::Last}, {carries<::Poori>, DrawMove::First}}},
+};
+
+// Pratha: the salad on top, kebab and mixer sauce right over the pratha.
+const PlateKind Pratha = {
+    .unlockKey = "UNLOCK_PLATE_PRATHA_",
+    .tutorialFlag = "isPrathaPlateTutorialPlayed",
+    .placementStep = "B1_2",
+    .servesThroughGameManager = false,
+    .mainItemIndex = -1,
+    .mainItemMovesChild = false,
+    .firstSquash = {1.3f, 0.8f, 1},
+    .comboId = &ProductsGame::prathaComboId,
+    .addOnPass = {},
+    .recomputePass = {{{carries<AdOn2_3>, DrawMove::Last},
+                       {carries<Kabab>, DrawMove::IndexOne},
+                       {carries<AdOn4_3>, DrawMove::IndexOne}}},
+};
+
+// Shawarma and mandi name their dish without the plate's own name; their
+// items are placed by the kinds themselves.
+const PlateKind Shawarma = {
+    .unlockKey = "UNLOCK_PLATE_SHAWARMA_",
+    .tutorialFlag = "isShawarmaBreadTutorialPlayed",
+    .placementStep = "A1_3",
+    .servesThroughGameManager = false,
+    .ownNameWithMainItem = false,
+    .firstSquash = {1.3f, 0.8f, 1},
+    .comboId = &ProductsGame::shawarmaComboId,
+    .addOnPass = {},
+    .tagAtIndexTwo = "adon3_4",
+};
+
+const PlateKind Mandi = {
+    .unlockKey = "UNLOCK_PLATE_MANDI_",
+    .tutorialFlag = "isMandiPlateTutorialPlayed",
+    .placementStep = "B1_3",
+    .servesThroughGameManager = false,
+    .ownNameWithMainItem = false,
+    .firstSquash = {1.3f, 0.8f, 1},
+    .comboId = &ProductsGame::mandiComboId2,
+    .addOnPass = {},
+};
+
 } // namespace PlateKinds

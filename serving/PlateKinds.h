@@ -14,4 +14,8 @@ extern const PlateKind Shashlik;
 extern const PlateKind ChiniesRice;
 extern const PlateKind Dosa;
 extern const PlateKind Jalaibi;
+extern const PlateKind Poori;
+extern const PlateKind Pratha;
+extern const PlateKind Shawarma;
+extern const PlateKind Mandi;
 } // namespace PlateKinds

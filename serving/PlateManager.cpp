@@ -29,6 +29,11 @@ struct Route {
 
 template <class Part> bool carries(const eng::Object& o) { return o.has<Part>(); }
 
+// A plate lacking its second cooked item takes it unless locked or on its
+// way to a customer or the bin (a poori-only plate in flight must not free
+// the bhaji's stove and lose the bhaji at its reset).
+bool secondItemFree(const Plate& p, bool placed) { return !placed && !p.isLocked && !p.isInFlight(); }
+
 template <class P, class Test>
 P* firstPlate(const std::vector<eng::Ref<P>>& plates, Test test) {
     for (auto& r : plates)
@@ -76,10 +81,54 @@ const std::vector<Route>& cookedRoutes() {
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.dosaPlates, [](const DosaPlate& p) { return p.isFree(); }); },
          {"A2_1", 46, false},
          [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+        {carries<Poori>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.pooriPlates, [](const PooriPlate& p) { return p.isFree(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+        {carries<Bhaji>,
+         [](PlateManager& pm) -> Plate* {
+             return firstPlate(pm.pooriPlates, [](const PooriPlate& p) { return secondItemFree(p, p.isBhajiPlaced); });
+         },
+         {},
+         [](Plate& p, eng::Object& item) { static_cast<PooriPlate&>(p).placeBhaji(&item); }},
         {carries<Jalaibi>,
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.sheeraPlates, [](const SheeraPlate& p) { return p.isFree(); }); },
          {},
          [](Plate& p, eng::Object& item) { static_cast<SheeraPlate&>(p).placeJalaibiOnPlate(&item); }},
+        {carries<Pratha>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.prathaPlates, [](const PrathaPlate& p) { return p.isFree(); }); },
+         {"B2_2", 87, false},
+         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+        {carries<Kabab>,
+         [](PlateManager& pm) -> Plate* {
+             return firstPlate(pm.prathaPlates, [](const PrathaPlate& p) { return secondItemFree(p, p.isKababPlaced); });
+         },
+         {},
+         [](Plate& p, eng::Object& item) {
+             eng::log::debug(p.gameObject()->name, " coming inside");
+             static_cast<PrathaPlate&>(p).placeKabab(&item);
+         }},
+        {carries<ShawarmaBread>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.shawarmaPlates, [](const ShawarmaPlate& p) { return p.isFree(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+        {carries<ShawarmaMeat>,
+         [](PlateManager& pm) -> Plate* {
+             return firstPlate(pm.shawarmaPlates,
+                               [](const ShawarmaPlate& p) { return p.isBreadPlaced && secondItemFree(p, p.isMeatPlaced); });
+         },
+         {"A2_3", 123, true},
+         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+        {carries<MandiRice>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.mandiPlates, [](const MandiPlate& p) { return p.isFree(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+        {carries<MandiMeat>,
+         [](PlateManager& pm) -> Plate* {
+             return firstPlate(pm.mandiPlates, [](const MandiPlate& p) { return secondItemFree(p, p.isMeatPlaced); });
+         },
+         {"B2_3", 124, true},
+         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
     };
     return rows;
 }
@@ -137,6 +186,18 @@ const std::vector<Route>& addOnRoutes() {
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.onionPlates, [](const OnionPlate& p) { return p.isFree(); }); },
          {},
          [](Plate& p, eng::Object& item) { static_cast<OnionPlate&>(p).placeOnionOnPlate(&item); }},
+        {carries<AdOn2_3>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.prathaPlates, [](const PrathaPlate& p) { return p.canAd_AdOnOf3(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { static_cast<PrathaPlate&>(p).adAdOn3(&item); }},
+        {carries<AdOn2_4>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.mandiPlates, [](const MandiPlate& p) { return p.canAd_AdOnOf3_ofMandi(); }); },
+         {"B3_3", 127, true},
+         [](Plate& p, eng::Object& item) {
+             auto& plate = static_cast<MandiPlate&>(p);
+             plate.isMandiSaledPlaced = true;
+             plate.adAdOn3(&item);
+         }},
         {carries<AdOn4_5>,
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.friesPlates, [](const FriesPlate& p) { return p.isFree(); }); },
          {},
@@ -158,6 +219,14 @@ const std::vector<Route>& sauceRoutes() {
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.eggPlates, [](const EggPlate& p) { return p.canAd_AdOnOf1(); }); },
          {},
          [](Plate& p, eng::Object& item) { static_cast<EggPlate&>(p).adAdOn3(&item); }},
+        {carries<AdOn4_4>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.mandiPlates, [](const MandiPlate& p) { return p.canAd_AdOnOf4_ofMandi(); }); },
+         {},
+         [](Plate& p, eng::Object& item) {
+             auto& plate = static_cast<MandiPlate&>(p);
+             plate.isAdOn2Added = true;
+             plate.adAdOn3(&item);
+         }},
         {carries<AdOn3>,
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.pattyPlates, [](const PattyPlate& p) { return p.canAd_AdOnOf1(); }); },
          {},
@@ -178,6 +247,14 @@ const std::vector<Route>& sauceRoutes() {
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.dosaPlates, [](const DosaPlate& p) { return p.canAd_AdOnOf1(); }); },
          {},
          [](Plate& p, eng::Object& item) { static_cast<DosaPlate&>(p).adAdOn3(&item); }},
+        {carries<AdOn2_2>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.pooriPlates, [](const PooriPlate& p) { return p.canAdOnAdded(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { static_cast<PooriPlate&>(p).adAdOn2(&item); }},
+        {carries<AdOn4_3>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.prathaPlates, [](const PrathaPlate& p) { return p.canAdOnAdded(); }); },
+         {"B3_2", 92, false},
+         [](Plate& p, eng::Object& item) { static_cast<PrathaPlate&>(p).adAdOn2(&item); }},
         {carries<AdOn1_3>,
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.jalaibiPlates, [](const JalaibiPlate& p) { return p.canAdOnAdded(); }); },
          {"A3_2", 90, false},
@@ -186,6 +263,16 @@ const std::vector<Route>& sauceRoutes() {
          [](PlateManager& pm) -> Plate* { return firstPlate(pm.jalaibiPlates, [](const JalaibiPlate& p) { return p.canAd_AdOnOf3(); }); },
          {},
          [](Plate& p, eng::Object& item) { static_cast<JalaibiPlate&>(p).adAdOn3(&item); }},
+        {carries<AdOn1_4>,
+         [](PlateManager& pm) -> Plate* {
+             return firstPlate(pm.shawarmaPlates, [](const ShawarmaPlate& p) { return p.canAdOnAdded() && p.isMeatPlaced; });
+         },
+         {"A3_3", 125, false},
+         [](Plate& p, eng::Object& item) { static_cast<ShawarmaPlate&>(p).adAdOn1(&item); }},
+        {carries<AdOn3_4>,
+         [](PlateManager& pm) -> Plate* { return firstPlate(pm.shawarmaPlates, [](const ShawarmaPlate& p) { return p.canAd_AdOnOf3(); }); },
+         {},
+         [](Plate& p, eng::Object& item) { static_cast<ShawarmaPlate&>(p).adAdOn3(&item); }},
     };
     return rows;
 }
@@ -253,16 +340,26 @@ void PlateManager::placeSausageBun(eng::Object* buns) {
         eng::destroy(buns);
 }
 
-// The poori and shawarma plates take their carriers' items here once their
-// kitchens are built; until then those carriers keep what they hold.
-bool PlateManager::clickedOnOnion(eng::Object* /*item*/) {
+// The carriers' hand-offs: a plate on its way anywhere takes nothing.
+bool PlateManager::clickedOnOnion(eng::Object* item) {
     eng::log::debug("Carrier item offered");
-    return false;
+    if (!item || item->isDestroyed()) return false;
+    PooriPlate* plate = firstPlate(pooriPlates, [](const PooriPlate& p) { return p.canAd_AdOnOf2() && !p.isLocked; });
+    if (!plate) return false;
+    sendStep({"B3_1", 52, false});
+    plate->adAdOn3(item);
+    return true;
 }
 
-bool PlateManager::clickedOnFries(eng::Object* /*item*/) {
+bool PlateManager::clickedOnFries(eng::Object* item) {
     eng::log::debug("Carrier item offered");
-    return false;
+    if (!item || item->isDestroyed()) return false;
+    ShawarmaPlate* plate = firstPlate(shawarmaPlates, [](const ShawarmaPlate& p) {
+        return p.canAd_AdOnOf3() && !p.isLocked && p.isMeatPlaced;
+    });
+    if (!plate) return false;
+    plate->adAdOn3(item);
+    return true;
 }
 
 bool PlateManager::placeJalaibiInPlate(eng::Object* item) {
@@ -298,7 +395,11 @@ std::vector<Plate*> PlateManager::autoServePlates() const {
     appendAll(out, shashlikPlates);
     appendAll(out, chiniesRicePlates);
     appendAll(out, dosaPlates);
+    appendAll(out, pooriPlates);
+    appendAll(out, prathaPlates);
     appendAll(out, jalaibiPlates);
+    appendAll(out, shawarmaPlates);
+    appendAll(out, mandiPlates);
     return out;
 }
 
@@ -311,7 +412,11 @@ std::vector<Plate*> PlateManager::serveReadyPlates() const {
     appendAll(out, shashlikPlates);
     appendAll(out, chiniesRicePlates);
     appendAll(out, dosaPlates);
+    appendAll(out, pooriPlates);
+    appendAll(out, prathaPlates);
     appendAll(out, jalaibiPlates);
+    appendAll(out, shawarmaPlates);
+    appendAll(out, mandiPlates);
     return out;
 }
 
@@ -325,8 +430,12 @@ std::vector<Plate*> PlateManager::upgradablePlates() const {
     appendAll(out, shashlikPlates);
     appendAll(out, chiniesRicePlates);
     appendAll(out, dosaPlates);
+    appendAll(out, pooriPlates);
     appendAll(out, onionPlates);
     appendAll(out, friesPlates);
+    appendAll(out, prathaPlates);
+    appendAll(out, shawarmaPlates);
+    appendAll(out, mandiPlates);
     appendAll(out, jalaibiPlates);
     appendAll(out, sheeraPlates);
     return out;

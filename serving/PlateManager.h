@@ -14,6 +14,7 @@
 #include "serving/FishPlate.h"
 #include "serving/PanCakePlate.h"
 #include "serving/PattyPlate.h"
+#include "serving/TwoItemPlates.h"
 
 class Plate;
 class PattyPlate;
@@ -25,6 +26,10 @@ class ShashlikPlate;
 class ChiniesRicePlate;
 class DosaPlate;
 class JalaibiPlate;
+class PooriPlate;
+class PrathaPlate;
+class ShawarmaPlate;
+class MandiPlate;
 class OnionPlate;
 class SheeraPlate;
 class FriesPlate;
@@ -41,9 +46,13 @@ public:
     std::vector<eng::Ref<ShashlikPlate>> shashlikPlates;
     std::vector<eng::Ref<ChiniesRicePlate>> chiniesRicePlates;
     std::vector<eng::Ref<DosaPlate>> dosaPlates;
+    std::vector<eng::Ref<PooriPlate>> pooriPlates;
     std::vector<eng::Ref<OnionPlate>> onionPlates;
     std::vector<eng::Ref<SheeraPlate>> sheeraPlates;
     std::vector<eng::Ref<JalaibiPlate>> jalaibiPlates;
+    std::vector<eng::Ref<PrathaPlate>> prathaPlates;
+    std::vector<eng::Ref<ShawarmaPlate>> shawarmaPlates;
+    std::vector<eng::Ref<MandiPlate>> mandiPlates;
     std::vector<eng::Ref<FriesPlate>> friesPlates;
 
     void placeCookingItemInPlate(eng::Object* item);

@@ -63,9 +63,8 @@ BLOCKS = [
 # expected-failure table, tests/bot/ExpectedFailures.h). Take a dish out when
 # its kitchen serves it, regenerate, and remove the jobs the bot now wins.
 NOT_SERVABLE_YET = {
-    "B1_1", "B2_1", "B3_1",                                              # poori
-    "B1_2", "B2_2", "B3_2", "D1_2",                                      # paratha, naan (served; level 100 job 2 not yet won with it)
-    "A1_3", "A2_3", "A3_3", "B1_3", "B2_3", "B3_3",                      # shawarma, mandi
+    "D1_2",                                                              # naan (served; level 100 job 2 not yet won with it)
+    "A1_3", "A2_3", "A3_3",                                              # shawarma
 }
 # Levels whose first job is played by a single customer: the tutorial levels and
 # the breakfast introduction.

@@ -277,10 +277,14 @@ bool PlayerBot::takeOff(const Sight& s, const std::vector<Need>& needs, double n
         if (st.progress != Progress::Ready || !st.item) continue;
         const int lands = landing(s, st.holds, true);
         if (lands < 0) continue;
-        const std::string& base = s.servables[static_cast<size_t>(lands)].base;
+        const SeenServable& there = s.servables[static_cast<size_t>(lands)];
+        const std::string& base = there.base;
         bool wanted = false;
+        // A dish of its kind not begun, or the one begun there that lacks it (a
+        // second cooked item, a carried portion).
         for (const auto& n : needs)
-            wanted |= n.servable < 0 && n.base == base && has(*n.names, st.holds);
+            wanted |= has(*n.names, st.holds) &&
+                      ((n.servable < 0 && n.base == base) || (n.servable == lands && !has(there.holds, st.holds)));
         if (!wanted && !(s.sideTarget == 1 && st.burnSoon)) continue;
         if (now - lastTapOn(st.item) < kTapGap) continue;
         tap(st.item, "take " + st.holds + " off", now);

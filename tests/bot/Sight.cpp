@@ -4,6 +4,7 @@
 #include <map>
 #include <typeinfo>
 
+#include "foundation/ItemNames.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/ProductsGame.h"
 #include "foundation/TappingItems.h"
@@ -19,6 +20,7 @@
 #include "serving/Holders.h"
 #include "serving/Plate.h"
 #include "serving/PouredGlass.h"
+#include "serving/TwoItemPlates.h"
 #include "stations/CookingItem.h"
 #include "stations/Stove.h"
 #include "stations/DrinkMachine.h"
@@ -26,6 +28,8 @@
 #include "stations/TapMaker.h"
 
 namespace bot {
+
+bool twoItemTakes(const SeenServable& p, const std::string& ingredient, bool fromStation);
 
 namespace {
 
@@ -137,7 +141,9 @@ bool readPlate(Object& o, Sight& s) {
     seen.hasMain = p->isMainItemPlaced;
     seen.locked = p->isLocked || shown(p->lockOfPlate.get());
     seen.busy = p->isInFlight() || seen.locked;
-    seen.takes = plateTakes;
+    seen.takes = o.has<PooriPlate>() || o.has<PrathaPlate>() || o.has<ShawarmaPlate>() || o.has<MandiPlate>()
+                     ? twoItemTakes
+                     : plateTakes;
     s.servables.push_back(seen);
     return true;
 }
@@ -321,12 +327,42 @@ Sight look() {
     return s;
 }
 
-// A plate takes a cooked item when it is empty and the item belongs to its
-// dishes, and an add-on when its main item lies on it and the add-on is not.
+// A plate takes a cooked item of its dishes that it does not hold yet (a
+// two-item plate takes either item first), and an add-on when its main item
+// lies on it and the add-on is not.
 bool plateTakes(const SeenServable& p, const std::string& ingredient, bool fromStation) {
     if (p.busy || !contains(familyOf(p.base), ingredient)) return false;
-    if (fromStation) return !p.hasMain;
+    if (fromStation) return !contains(p.holds, ingredient);
     return p.hasMain && !contains(p.holds, ingredient);
+}
+
+// The plates of two cooked items, as a player learns them: add-ons wait for
+// both items but the early one; the shawarma meat goes only onto bread.
+struct TwoItemDish {
+    const char* base;
+    const char* first;
+    const char* second;
+    const char* earlyAddOn;        // may come with the first item alone
+    bool secondNeedsFirst;
+};
+constexpr TwoItemDish kTwoItemDishes[] = {
+    {ItemNames::PooriPlate, ItemNames::Poori, ItemNames::Bhaji, nullptr, false},
+    {ItemNames::ParathaPlate, ItemNames::Paratha, ItemNames::Kebab, nullptr, false},
+    {ItemNames::ShawarmaPlate, ItemNames::ShawarmaBread, ItemNames::ShawarmaMeat, ItemNames::ShawarmaFries, true},
+    {ItemNames::MandiPlate, ItemNames::MandiRice, ItemNames::MandiMeat, ItemNames::MandiSalad, false},
+};
+
+bool twoItemTakes(const SeenServable& p, const std::string& ingredient, bool fromStation) {
+    if (p.busy || !contains(familyOf(p.base), ingredient) || contains(p.holds, ingredient)) return false;
+    for (const TwoItemDish& d : kTwoItemDishes) {
+        if (p.base != d.base) continue;
+        // A cooked item (a carried portion is an add-on all the same).
+        if (ingredient == d.first || ingredient == d.second)
+            return fromStation && !(d.secondNeedsFirst && ingredient == d.second && !contains(p.holds, d.first));
+        const bool early = d.earlyAddOn && ingredient == d.earlyAddOn;
+        return contains(p.holds, d.first) && (early || contains(p.holds, d.second));
+    }
+    return plateTakes(p, ingredient, fromStation);
 }
 
 const std::vector<std::string>& familyOf(const std::string& base) {

@@ -1,6 +1,7 @@
 // The other kitchens' dishes and the cakes, each order ID served from taps
-// alone in the real kitchen scene: raw item, stove, plate (the jalebi by way
-// of a sheera plate), the add-on stations, then the plate to its customer.
+// alone in the real kitchen scene: raw items, stoves, plate (the jalebi by way
+// of a sheera plate), the add-on stations and the carriers (onion, fries),
+// then the plate to its customer.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,7 +33,7 @@ namespace {
 
 // What a tap adds and what the plate must show after it.
 struct Step {
-    char what;          // 'C' cook the raw item and tap it, 'S' tap a station
+    char what;          // 'C' cook the raw item and tap it, 'S' tap a station, 'K' tap a station and its carrier
     const char* name;   // the station's ingredient name (the cooked item's for 'C')
     const char* id;     // the plate's order ID afterwards
 };
@@ -41,6 +42,7 @@ struct Case {
     const char* order;
     int gp;
     std::vector<Step> steps;
+    bool ownName = true;   // the plate's own name goes in with its first item
 };
 
 const std::vector<Case>& cases() {
@@ -69,6 +71,18 @@ const std::vector<Case>& cases() {
         {"C10", 2, {{'C', N::Cake, "Garbage"}, {'S', N::PurpleCream, "C3"}, {'S', N::Strawberry, "C10"}}},
         {"C11", 2, {{'C', N::Cake, "Garbage"}, {'S', N::PurpleCream, "C3"}, {'S', N::PurpleBerry, "C11"}}},
         {"C12", 2, {{'C', N::Cake, "Garbage"}, {'S', N::PurpleCream, "C3"}, {'S', N::Chocolate, "C12"}}},
+        {"B1_1", 3, {{'C', N::Poori, "Garbage"}, {'C', N::Bhaji, "B1_1"}}},
+        {"B2_1", 3, {{'C', N::Bhaji, "Garbage"}, {'C', N::Poori, "B1_1"}, {'K', N::PooriSalad, "B2_1"}}},
+        {"B3_1", 3, {{'C', N::Poori, "Garbage"}, {'C', N::Bhaji, "B1_1"}, {'K', N::PooriSalad, "B2_1"},
+                     {'S', N::PooriSauce, "B3_1"}}},
+        {"B1_2", 1, {{'C', N::Paratha, "Garbage"}, {'C', N::Kebab, "B1_2"}}},
+        {"B2_2", 1, {{'C', N::Kebab, "Garbage"}, {'C', N::Paratha, "B1_2"}, {'S', N::ParathaSauce, "B2_2"}}},
+        {"B3_2", 1, {{'C', N::Paratha, "Garbage"}, {'C', N::Kebab, "B1_2"}, {'S', N::ParathaSauce, "B2_2"},
+                     {'S', N::ParathaSalad, "B3_2"}}},
+        {"B1_3", 1, {{'C', N::MandiRice, "B1_3"}, {'C', N::MandiMeat, "B1_3"}}, false},
+        {"B2_3", 1, {{'C', N::MandiMeat, "B1_3"}, {'C', N::MandiRice, "B1_3"}, {'S', N::MandiSalad, "B2_3"}}, false},
+        {"B3_3", 1, {{'C', N::MandiRice, "B1_3"}, {'S', N::MandiSalad, "B2_3"}, {'C', N::MandiMeat, "B2_3"},
+                     {'S', N::MandiSauce, "B3_3"}}, false},
     };
     return rows;
 }
@@ -124,14 +138,17 @@ protected:
         return nullptr;
     }
 
-    TappingItems* store(const char* name) const {
-        for (auto& v : gm->vegitableManager->vegitables)
-            if (v && v->nameOfItem == name && v->gameObject()->activeInHierarchy()) return v.get();
-        for (auto& s : gm->sauceManager->sauces)
-            if (s && s->nameOfItem == name && s->gameObject()->activeInHierarchy()) return s.get();
-        if (gm->sweetManager)
+    // The station giving this ingredient; the fries come from a sweet station
+    // straight onto the plate, or from the fries board by way of a carrier.
+    TappingItems* store(const char* name, bool carried = false) const {
+        auto shown = [&](TappingItems* t) { return t && t->nameOfItem == name && t->gameObject()->activeInHierarchy(); };
+        if (gm->sweetManager && !carried)
             for (auto& s : gm->sweetManager->sweets)
-                if (s && s->nameOfItem == name && s->gameObject()->activeInHierarchy()) return s.get();
+                if (shown(s.get())) return s.get();
+        for (auto& v : gm->vegitableManager->vegitables)
+            if (shown(v.get())) return v.get();
+        for (auto& s : gm->sauceManager->sauces)
+            if (shown(s.get())) return s.get();
         return nullptr;
     }
 
@@ -142,6 +159,10 @@ protected:
         for (auto& p : plates->dosaPlates) out.push_back(p.get());
         for (auto& p : plates->jalaibiPlates) out.push_back(p.get());
         for (auto& p : plates->cakePlates) out.push_back(p.get());
+        for (auto& p : plates->pooriPlates) out.push_back(p.get());
+        for (auto& p : plates->prathaPlates) out.push_back(p.get());
+        for (auto& p : plates->shawarmaPlates) out.push_back(p.get());
+        for (auto& p : plates->mandiPlates) out.push_back(p.get());
         return out;
     }
 
@@ -188,11 +209,31 @@ TEST_F(DishKitchen, EveryDishOfTheOtherKitchensAndEveryCakeIsServedFromTaps) {
             SCOPED_TRACE(s.name);
             if (s.what == 'C') {
                 int itemPrice = 0;
-                plate = cookAndPlate(s.name, itemPrice);
-                ASSERT_NE(plate, nullptr);
+                Plate* took = cookAndPlate(s.name, itemPrice);
+                ASSERT_NE(took, nullptr);
+                if (plate) EXPECT_EQ(took, plate);
                 EXPECT_GT(itemPrice, 0);
-                names = {plate->nameOfItem, s.name};
-                price = itemPrice;
+                // The plate's own name goes in with its first item, or with the
+                // poori or pratha when the bhaji or kebab came first.
+                const bool second = s.name == std::string(N::Bhaji) || s.name == std::string(N::Kebab);
+                if (c.ownName && !second) names.push_back(took->nameOfItem);
+                names.push_back(s.name);
+                plate = took;
+                price += itemPrice;
+            } else if (s.what == 'K') {
+                TappingItems* station = store(s.name, true);
+                ASSERT_NE(station, nullptr);
+                EXPECT_TRUE(world().tap(station->gameObject()));
+                CarrierPlate* carrier = nullptr;
+                for (auto& o : plates->onionPlates)
+                    if (o && o->isMainItemPlaced) carrier = o.get();
+                for (auto& f : plates->friesPlates)
+                    if (f && f->isMainItemPlaced) carrier = f.get();
+                ASSERT_NE(carrier, nullptr);
+                EXPECT_TRUE(world().tap(carrier->gameObject()));
+                EXPECT_FALSE(carrier->isMainItemPlaced);
+                names.push_back(s.name);
+                price += station->priceOfItem;
             } else {
                 TappingItems* station = store(s.name);
                 ASSERT_NE(station, nullptr);

@@ -1,0 +1,145 @@
+#include "serving/TwoItemPlates.h"
+
+#include "foundation/SoundManager.h"
+#include "kitchen/GameManager.h"
+#include "kitchen/Tutorial.h"
+#include "platform/Ui.h"
+#include "serving/PlateKinds.h"
+#include "serving/PlateManager.h"
+#include "serving/Vegitables.h"
+#include "stations/CookingItem.h"
+
+namespace {
+
+void itemTapSound() {
+    if (auto* s = SoundManager::_instance.get()) s->itemTapSound(1);
+}
+
+void sendStep(const char* id) {
+    if (Tutorial::instance) Tutorial::instance->sendIDForTutorial(id);
+}
+
+// The meat's picture stands for both: the bread under it is no longer drawn.
+void hideFirstChildOf(eng::Object* parent) {
+    if (!parent || parent->childCount() == 0) return;
+    if (auto* img = parent->child(0)->getComponent<eng::Image>()) img->color = {1, 1, 1, 0};
+}
+
+} // namespace
+
+const PlateKind& PooriPlate::kind() const { return PlateKinds::Poori; }
+const PlateKind& PrathaPlate::kind() const { return PlateKinds::Pratha; }
+const PlateKind& ShawarmaPlate::kind() const { return PlateKinds::Shawarma; }
+const PlateKind& MandiPlate::kind() const { return PlateKinds::Mandi; }
+
+// --- poori
+
+void PooriPlate::placeBhaji(eng::Object* item) {
+    if (!item) return;
+    itemTapSound();
+    sendStep("B1_1");
+    isBhajiPlaced = true;
+    layItem(item, {});
+    scalePlate(item);
+}
+
+void PooriPlate::beforeRecompute() {
+    GameManager* gm = plateManager ? plateManager->gameManager.get() : nullptr;
+    if (gm && gm->levelNumber == 47 && isMainItemPlaced && isBhajiPlaced) sendStep("B2_1");
+}
+
+void PooriPlate::adAdOn2(eng::Object* item) {
+    isAdOn2Added = true;
+    putAddOn(item);
+}
+
+void PooriPlate::adAdOn3(eng::Object* item) {
+    if (!item) return;
+    isAdOn3Added = true;
+    if (auto* onion = item->getComponent<AdOn4_2>())
+        if (auto* img = item->getComponent<eng::Image>()) {
+            img->sprite = onion->vegiPlateImage;
+            img->setNativeSize();
+        }
+    putAddOn(item);
+}
+
+// --- pratha
+
+void PrathaPlate::placeKabab(eng::Object* item) {
+    if (!item) return;
+    itemTapSound();
+    sendStep("B1_2");
+    isKababPlaced = true;
+    layItem(item, {});
+    scalePlate(item);
+}
+
+void PrathaPlate::adAdOn2(eng::Object* item) {
+    isAdOn2Added = true;
+    putAddOn(item);
+}
+
+void PrathaPlate::adAdOn3(eng::Object* item) {
+    isAdOn3Added = true;
+    putAddOn(item);
+}
+
+// --- shawarma
+
+void ShawarmaPlate::placeItem(eng::Object* item) {
+    if (!item) return;
+    const bool meat = item->tag == "shawarmaMeat";
+    if (!meat && item->tag != "shawarmaBread") return;
+    itemTapSound();
+    if (meat) {
+        isMeatPlaced = true;
+        sendStep("A1_3");
+        hideFirstChildOf(item->parent());
+    } else {
+        sendStep("A1_3");
+        isMainItemPlaced = true;
+        isBreadPlaced = true;
+    }
+    layItem(item, {.pictureOnChild = false, .movesChild = true, .index = 1});
+    scalePlate(item);
+    if (meat) hideFirstChildOf(parentOfItems.get());
+}
+
+void ShawarmaPlate::doFreePlates() {
+    onServingAction();
+    Plate::doFreePlates();
+}
+
+void ShawarmaPlate::adAdOn1(eng::Object* item) {
+    isAdOn1Added = true;
+    putAddOn(item);
+}
+
+void ShawarmaPlate::adAdOn3(eng::Object* item) {
+    isAdOn3Added = true;
+    putAddOn(item);
+}
+
+// --- mandi
+
+void MandiPlate::placeItem(eng::Object* item) {
+    if (!item) return;
+    const bool meat = item->tag == "mandiMeat";
+    if (!meat && item->tag != "mandiRice") return;
+    itemTapSound();
+    if (meat) {
+        sendStep("B1_3");
+        isMeatPlaced = true;
+    } else {
+        isMainItemPlaced = true;
+        sendStep("B1_3");
+    }
+    layItem(item, {.pictureOnChild = true, .movesChild = false});
+    scalePlate(item);
+}
+
+void MandiPlate::adAdOn3(eng::Object* item) {
+    isAdOn3Added = true;
+    putAddOn(item);
+}
