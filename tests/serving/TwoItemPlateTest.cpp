@@ -316,10 +316,11 @@ TEST_F(TwoItemPlatesTest, TheMeatHidesTheBreadAndAResetLeavesNothing) {
     Object* meat = bring(kMeat);
     EXPECT_EQ(bread->getComponent<Image>()->color.a, 0.0f);
     EXPECT_EQ(meat->getComponent<Image>()->color.a, 1.0f);
+    Ref<Object> breadLeft(bread), meatLeft(meat);
     p->onServingAction();
     world().advance(0.4);
     EXPECT_EQ(p->parentOfItems->childCount(), 0);
-    EXPECT_TRUE(bread->isDestroyed() && meat->isDestroyed());
+    EXPECT_FALSE(breadLeft || meatLeft);
 }
 
 TEST_F(TwoItemPlatesTest, LevelFortySevenSendsTheOnionHintOnceBothPooriItemsAreOn) {
