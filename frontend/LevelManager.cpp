@@ -25,15 +25,8 @@ using GC = GameConstants;
 
 namespace {
 
-void sound(void (SoundManager::*play)(float)) {
-    if (SoundManager::_instance) (SoundManager::_instance.get()->*play)(1.0f);
-}
 void hideBanners() {
     if (AdsManagerWrapper::Instance) AdsManagerWrapper::Instance->HideBannerAds();
-}
-std::string translated(const std::string& key) {
-    if (LocalizationManager::instance) return LocalizationManager::instance->GetLocalizedValue(key);
-    return key;
 }
 void show(const eng::Ref<eng::Object>& o, bool on) { shown::setShown(o.get(), on); }
 void showWithParent(eng::Object* o, bool on) {
@@ -150,7 +143,7 @@ void Level::checkIsLevelOpen() {
 
 eng::Routine Level::keyAddAnimation() {
     co_await eng::wait(1.0);
-    sound(&SoundManager::itemUnlockSound);
+    SoundManager::play(&SoundManager::itemUnlockSound);
     eng::Object* k = keyObject.get();
     if (!k) co_return;
     if (auto* a = k->getComponent<eng::Animation>()) a->stop();
@@ -167,7 +160,7 @@ eng::Routine Level::keyAddAnimation() {
 }
 
 void Level::selectLevel() {
-    sound(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::buttonSound);
     LevelManager* map = levelManager ? levelManager.get() : LevelManager::instance.get();
     if (!map) return;
     if (!isOpen) {
@@ -421,8 +414,8 @@ void LevelManager::commonDataOfTargetScreen() {
     }
 
     if (notificationText) notificationText->text = targetTextForNotification + timerTextForNotification;
-    sound(&SoundManager::buttonSound);
-    sound(&SoundManager::popUpSound);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popUpSound);
 }
 
 void LevelManager::hideTargetScreen() { showWithParent(targetScreen.get(), false); }
@@ -430,7 +423,7 @@ void LevelManager::hideTargetScreen() { showWithParent(targetScreen.get(), false
 void LevelManager::clickOnPlayButtonOfTargetScreen() {
     hideBanners();
     if (upgradeItemManager) upgradeItemManager->upgradeAllITemStatus();
-    sound(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::buttonSound);
     const bool paid = Settings::getInt(GC::bunusLevelCheck, 0) == 1 && Settings::getInt(GC::gemsForBunusLevelPlay, 0) == 1;
     if (paid && gems() <= 4) {
         if (shopDialog) {
@@ -450,15 +443,15 @@ eng::Routine LevelManager::Load() {
 }
 
 void LevelManager::showInformationDialogue() {
-    sound(&SoundManager::popUpSound);
+    SoundManager::play(&SoundManager::popUpSound);
     showWithParent(informationDialogue.get(), true);
     popIn(informationDialogue.get(), 1.2f, 1.0f);
 }
 
 void LevelManager::ShowWhyLevelCantOpen(int32_t requiredKeys, bool isLevel) {
-    const std::string text = translated("You need") + std::to_string(requiredKeys) +
-                             translated(isLevel ? "keys to play" : "openWorld") +
-                             std::to_string(Settings::getInt(GC::keyValue, 0)) + translated("Play the previous levels");
+    const std::string text = LocalizationManager::translate("You need") + std::to_string(requiredKeys) +
+                             LocalizationManager::translate(isLevel ? "keys to play" : "openWorld") +
+                             std::to_string(Settings::getInt(GC::keyValue, 0)) + LocalizationManager::translate("Play the previous levels");
     if (informationDialogueText) informationDialogueText->text = text;
     showInformationDialogue();
 }
@@ -473,14 +466,14 @@ void LevelManager::ShowWhyLevelCantOpenAssetBundle() {
     if (informationDialogueText) {
         informationDialogueText->text = "Asset Downloading Required";
         if (auto* t = informationDialogueText->gameObject()->getComponent<LocalizedText>()) t->updateText();
-        else informationDialogueText->text = translated("Asset Downloading Required");
+        else informationDialogueText->text = LocalizationManager::translate("Asset Downloading Required");
     }
     showInformationDialogue();
 }
 
 void LevelManager::showNoJobAvailableDialogue() {
-    sound(&SoundManager::buttonSound);
-    sound(&SoundManager::popUpSound);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popUpSound);
     showWithParent(noJobAvaiableDialogue.get(), true);
 }
 
@@ -488,8 +481,8 @@ void LevelManager::clickOnOkbuttonOfFindJob() { showWithParent(noJobAvaiableDial
 
 void LevelManager::clickOnCrossButtonOfDialogue(eng::Object* dialogue) {
     if (Tutorial::instance) Tutorial::instance->offTutorial();
-    sound(&SoundManager::buttonSound);
-    sound(&SoundManager::popDownSound);
+    SoundManager::play(&SoundManager::buttonSound);
+    SoundManager::play(&SoundManager::popDownSound);
     hideBanners();
     show(targetContent, false);
     showWithParent(dialogue, false);
