@@ -4,17 +4,24 @@
 #include "foundation/SoundManager.h"
 #include "platform/Settings.h"
 
-void TappingItems::showByUnlockKey() {
+bool TappingItems::isUnlockedByKey() const {
+    const std::string key = GameConstants::key(GameConstants::unlockItemsStatus, gameObject()->name);
+    return eng::Settings::getInt(key, 0) == 1 || byDefaultUnlock;
+}
+
+bool TappingItems::showByUnlockKey() {
     eng::Object* self = gameObject();
-    const std::string key = GameConstants::key(GameConstants::unlockItemsStatus, self->name);
-    const bool unlocked = eng::Settings::getInt(key, 0) == 1 || byDefaultUnlock;
-    const std::string shown = key + "Particles";
+    const bool unlocked = isUnlockedByKey();
+    const std::string shown = GameConstants::key(GameConstants::unlockItemsStatus, self->name) + "Particles";
+    bool played = false;
     if (unlocked && eng::Settings::getInt(shown, 0) == 0) {
         eng::Settings::setInt(shown, 1);
         if (unlockParticles) unlockParticles->setActive(true);
         SoundManager::play(&SoundManager::upgradeItemSound);
+        played = true;
     }
     self->setActive(unlocked);
+    return played;
 }
 
 int32_t TappingItems::tierOf(const std::string& key) {

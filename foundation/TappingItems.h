@@ -23,8 +23,10 @@ public:
 
     // Shows the object when "UnlockItemWithName_" + its name is stored or it is
     // open by default, else hides it; the first show plays the unlock particles
-    // and sound once per player.
-    void showByUnlockKey();
+    // and sound once per player. True when the particles played now.
+    bool showByUnlockKey();
+    // "UnlockItemWithName_" + its name is stored, or it is open by default.
+    bool isUnlockedByKey() const;
     // An upgrade tier from a key's "2" then "1" suffix (missing keys read 0).
     static int32_t tierOf(const std::string& key);
 };

@@ -26,6 +26,7 @@
 #include "serving/PlateManager.h"
 #include "serving/Sauce.h"
 #include "serving/Sweets.h"
+#include "serving/TimedAddOns.h"
 #include "serving/TwoItemPlates.h"
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
@@ -139,6 +140,33 @@ void plateRow(Object* counter, PlateManager* manager, Object* trash, std::vector
         lockOf(plate, at);
         into.push_back(plate);
     }
+}
+
+// A cutter's run: the same frames at every tier, ending on the cut look
+// each portion shows.
+void cuttingRun(CuttingStation* s, const std::vector<eng::Sprite>& frames, const eng::Sprite& portion) {
+    s->cutAnimation1 = s->cutAnimation2 = s->cutAnimation3 = frames;
+    s->cutAnimation = frames;
+    s->onionCutInPlate = {portion, portion, portion};
+    s->onionInPlate = portion;
+    s->ImageForTable = s->vegiRawImage.empty() ? eng::Sprite{} : s->vegiRawImage[0];
+}
+
+// A mixer's run: the mixer above the station and the sauce fading in over
+// it; the plate gets the sauce's picture.
+void mixingRun(MixingStation* s, const eng::Sprite& sauceArt) {
+    Object* o = s->gameObject();
+    const Vec3 at = o->position();
+    const eng::Sprite look = s->sauceRawImage.empty() ? eng::Sprite{} : s->sauceRawImage[0];
+    s->mixer = pictureAt("Mixer", o, "mixer", at + Vec3{0, -38, 0}, {48, 48}, false, false);
+    s->mixer->addComponent<eng::Animation>()->defaultClip = "Mix";
+    Object* sauceObj = pictureAt("MixSauce", o, sauceArt.name, at, {56, 48}, false);
+    s->mixSauce = sauceObj->getComponent<eng::Image>();
+    s->mixSauce->setAlpha(0);
+    s->mixAnimation1 = s->mixAnimation2 = s->mixAnimation3 = {look, sauceArt, "mixer"};
+    s->mixAnimation = s->mixAnimation1;
+    s->sauceUpgrade0PlateImage = s->sauceUpgrade1PlateImage = s->sauceUpgrade2PlateImage = {sauceArt, sauceArt, sauceArt};
+    s->saucePlateImage = sauceArt;
 }
 
 // Cream pictures share one; the tint tells them apart (clones keep it).
@@ -308,10 +336,14 @@ void buildPooriPlates(Object* layout, PlateManager* plates, VegitableManager* ve
     plateRow(counter, plates, binOf(layout), plates->pooriPlates, "PooriPlate", ItemNames::PooriPlate, {1240, 1010, 0},
              {120, 0, 0}, {110, 70});
     smallSauce<AdOn2_2>(counter, sauces, "AdOn2_2_PooriSauce", ItemNames::PooriSauce, "chutney", {1590, 1010, 0});
-    smallVegetable<AdOn4_2>(counter, vegis, "AdOn4_2_Onion", ItemNames::PooriSalad, "onion", {1420, 905, 0});
+    auto* board = smallVegetable<AdOn4_2>(counter, vegis, "AdOn4_2_Onion", ItemNames::PooriSalad, "onion", {1420, 905, 0});
+    cuttingRun(board, {"knife", "onion", "knife", "onion", "salad"}, "onion");
     plateRow(counter, plates, binOf(layout), plates->onionPlates, "OnionPlate", "", {1505, 905, 0}, {85, 0, 0},
              {80, 56});
-    for (auto& p : plates->onionPlates) p->unlockImage = "plate";
+    for (auto& p : plates->onionPlates) {
+        p->unlockImage = "plate";
+        board->onionPlatesForUnlock.push_back(p->gameObject());
+    }
 }
 
 // Kitchen 1: rows of pratha and mandi plates below the jalebi row, each with
@@ -321,7 +353,8 @@ void buildTwoItemPlates(Object* layout, PlateManager* plates, VegitableManager* 
     Object* trash = binOf(layout);
     plateRow(counter, plates, trash, plates->prathaPlates, "PrathaPlate", ItemNames::ParathaPlate, {790, 870, 0},
              {125, 0, 0});
-    smallSauce<AdOn4_3>(counter, sauces, "AdOn4_3_PrathaSauce", ItemNames::ParathaSauce, "sauce_mixer", {1130, 870, 0});
+    mixingRun(smallSauce<AdOn4_3>(counter, sauces, "AdOn4_3_PrathaSauce", ItemNames::ParathaSauce, "pot", {1130, 870, 0}),
+              "sauce");
     smallVegetable<AdOn2_3>(counter, vegis, "AdOn2_3_PrathaSalad", ItemNames::ParathaSalad, "salad", {1215, 870, 0});
 
     plateRow(counter, plates, trash, plates->mandiPlates, "MandiPlate", ItemNames::MandiPlate, {790, 950, 0},

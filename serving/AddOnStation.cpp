@@ -46,12 +46,6 @@ const AddOnRow PanCakeAdOn     = {"PanCakeAdOn",     &G::unlockPanCakeADon,     
 
 } // namespace AddOnRows
 
-namespace {
-
-SoundManager* sound() { return SoundManager::_instance.get(); }
-
-} // namespace
-
 const AddOnRow& AddOnStation::row() const {
     static const AddOnRow none{};
     return none;
@@ -63,7 +57,7 @@ void AddOnStation::upgradeItem() {
     DoActiveItems();
     const AddOnRow& r = row();
     const Look l = look();
-    const int32_t t = r.addOnKey ? tierOf(*r.addOnKey) : 0;
+    const int32_t t = addOnTier();
     const int32_t d = r.dishKey ? tierOf(*r.dishKey) : 2;
     const std::vector<eng::Sprite>* plates = l.byDishTier[d];
     // Sprite lists are scene data: a short one keeps the current picture.
@@ -83,15 +77,24 @@ void AddOnStation::activeInstantCooking() {
     if (row().timed) isInstantCookOn = true;
 }
 
-eng::Object* AddOnStation::makeClone() {
+int32_t AddOnStation::addOnTier() const {
+    const AddOnRow& r = row();
+    return r.addOnKey ? tierOf(*r.addOnKey) : 0;
+}
+
+void AddOnStation::hidePrompt() {
     if (Tutorial::instance) Tutorial::instance->offTutorial();
+}
+
+eng::Object* AddOnStation::makeClone(const eng::Sprite* shows) {
     eng::Object* self = gameObject();
     eng::Object* clone = eng::instantiate(self, self->parent(), self->position());
     clone->setRotationZ(0);
     const Look l = look();
     if (l.cloneObject) *l.cloneObject = clone;
     auto* img = clone->getComponent<eng::Image>();
-    if (img && l.plateImage) img->sprite = *l.plateImage;
+    if (!shows) shows = l.plateImage;
+    if (img && shows) img->sprite = *shows;
     if (auto* part = clone->getComponent<AddOnStation>(); part && part->unlockParticles)
         part->unlockParticles->setActive(false);
     clone->setParent(self, true);
@@ -106,7 +109,11 @@ eng::Object* AddOnStation::makeClone() {
 
 void AddOnStation::clickOnItem() {
     if (!isClickable) return;
+    hidePrompt();
     handOver(makeClone(), true);
 }
 
-void AddOnStation::autoServe() { handOver(makeClone(), false); }
+void AddOnStation::autoServe() {
+    hidePrompt();
+    handOver(makeClone(), false);
+}

@@ -61,7 +61,12 @@ protected:
     // controller's; a clone nobody can route is destroyed.
     virtual void handOver(eng::Object* clone, bool throughManager) = 0;
 
-    eng::Object* makeClone();
+    // The add-on tier from the member's key.
+    int32_t addOnTier() const;
+    // A tap hides the tutorial prompt before anything else.
+    static void hidePrompt();
+    // A copy of the station for a plate, showing `shows` (the plate sprite by default).
+    eng::Object* makeClone(const eng::Sprite* shows = nullptr);
 };
 
 // The managers' sweeps over their family's live stations.

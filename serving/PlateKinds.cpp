@@ -1,6 +1,7 @@
 #include "serving/PlateKinds.h"
 
 #include "serving/Sauce.h"
+#include "serving/TimedAddOns.h"
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
 

@@ -11,6 +11,7 @@
 #include "serving/PattyPlate.h"
 #include "serving/Sauce.h"
 #include "serving/Sweets.h"
+#include "serving/TimedAddOns.h"
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
 

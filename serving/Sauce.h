@@ -34,8 +34,7 @@ class AdOn2_1 : public SauceMember<&AddOnRows::AdOn2_1, AdOn2_1> {};            
 class AdOn3_1 : public SauceMember<&AddOnRows::AdOn3_1, AdOn3_1> {};             // BBQ sauce
 class AdOn2_2 : public SauceMember<&AddOnRows::AdOn2_2, AdOn2_2> {};             // poori sauce
 class AdOn3_2 : public SauceMember<&AddOnRows::AdOn3_2, AdOn3_2> {};             // dosa sauce
-class AdOn4_3 : public SauceMember<&AddOnRows::AdOn4_3, AdOn4_3> {};             // pratha sauce mixer
-class AdOn4_4 : public SauceMember<&AddOnRows::AdOn4_4, AdOn4_4> {};             // mandi sauce
+// The mixers AdOn4_3 and AdOn4_4 are in TimedAddOns.h.
 class ChickenAdOn : public SauceMember<&AddOnRows::ChickenAdOn, ChickenAdOn> {};
 class PanCakeAdOn : public SauceMember<&AddOnRows::PanCakeAdOn, PanCakeAdOn> {};
 

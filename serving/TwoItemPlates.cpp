@@ -6,6 +6,7 @@
 #include "platform/Ui.h"
 #include "serving/PlateKinds.h"
 #include "serving/PlateManager.h"
+#include "serving/TimedAddOns.h"
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
 

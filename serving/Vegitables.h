@@ -32,10 +32,9 @@ class AdOn2 : public VegitableMember<&AddOnRows::AdOn2, AdOn2> {};              
 class AdOn1_1 : public VegitableMember<&AddOnRows::AdOn1_1, AdOn1_1> {};         // onion salad
 class AdOn4_1 : public VegitableMember<&AddOnRows::AdOn4_1, AdOn4_1> {};         // fried-rice salad
 class AdOn1_2 : public VegitableMember<&AddOnRows::AdOn1_2, AdOn1_2> {};         // dosa salad
-class AdOn4_2 : public VegitableMember<&AddOnRows::AdOn4_2, AdOn4_2> {};         // cut onion, for the onion plates
 class AdOn2_3 : public VegitableMember<&AddOnRows::AdOn2_3, AdOn2_3> {};         // pratha salad
 class AdOn2_4 : public VegitableMember<&AddOnRows::AdOn2_4, AdOn2_4> {};         // mandi salad
-class AdOn4_5 : public VegitableMember<&AddOnRows::AdOn4_5, AdOn4_5> {};         // shawarma fries, for the fries plates
+// The onion board AdOn4_2 and the fries station AdOn4_5 are in TimedAddOns.h.
 class CreamRedAdOn : public VegitableMember<&AddOnRows::CreamRedAdOn, CreamRedAdOn> {};
 class CreamYellowAdOn : public VegitableMember<&AddOnRows::CreamYellowAdOn, CreamYellowAdOn> {};
 class CreamPurpleAdOn : public VegitableMember<&AddOnRows::CreamPurpleAdOn, CreamPurpleAdOn> {};

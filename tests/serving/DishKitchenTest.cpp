@@ -224,12 +224,15 @@ TEST_F(DishKitchen, EveryDishOfTheOtherKitchensAndEveryCakeIsServedFromTaps) {
                 TappingItems* station = store(s.name, true);
                 ASSERT_NE(station, nullptr);
                 EXPECT_TRUE(world().tap(station->gameObject()));
+                // The board cuts for five seconds, then its portions land on the carriers.
                 CarrierPlate* carrier = nullptr;
-                for (auto& o : plates->onionPlates)
-                    if (o && o->isMainItemPlaced) carrier = o.get();
-                for (auto& f : plates->friesPlates)
-                    if (f && f->isMainItemPlaced) carrier = f.get();
-                ASSERT_NE(carrier, nullptr);
+                ASSERT_TRUE(krtest::advanceUntil([&] {
+                    for (auto& o : plates->onionPlates)
+                        if (o && o->isMainItemPlaced) carrier = o.get();
+                    for (auto& f : plates->friesPlates)
+                        if (f && f->isMainItemPlaced) carrier = f.get();
+                    return carrier != nullptr;
+                }, 6));
                 EXPECT_TRUE(world().tap(carrier->gameObject()));
                 EXPECT_FALSE(carrier->isMainItemPlaced);
                 names.push_back(s.name);
@@ -238,7 +241,10 @@ TEST_F(DishKitchen, EveryDishOfTheOtherKitchensAndEveryCakeIsServedFromTaps) {
                 TappingItems* station = store(s.name);
                 ASSERT_NE(station, nullptr);
                 EXPECT_GT(station->priceOfItem, 0);
+                // A mixer's sauce follows its run.
+                const size_t had = plate->orderNames.size();
                 EXPECT_TRUE(world().tap(station->gameObject()));
+                EXPECT_TRUE(krtest::advanceUntil([&] { return plate->orderNames.size() > had; }, 3));
                 names.push_back(s.name);
                 price += station->priceOfItem;
             }

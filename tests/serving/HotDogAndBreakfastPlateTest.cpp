@@ -20,6 +20,7 @@
 #include "serving/PattyPlate.h"
 #include "serving/PlateManager.h"
 #include "serving/Sauce.h"
+#include "serving/TimedAddOns.h"
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
 #include "tests/serving/ServingFixture.h"

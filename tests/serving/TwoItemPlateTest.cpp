@@ -16,6 +16,7 @@
 #include "serving/PlateManager.h"
 #include "serving/Sauce.h"
 #include "serving/Sweets.h"
+#include "serving/TimedAddOns.h"
 #include "serving/TwoItemPlates.h"
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
