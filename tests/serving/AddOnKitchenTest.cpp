@@ -24,6 +24,7 @@
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
 #include "tests/kitchen/KitchenServices.h"
+#include "tests/serving/KitchenFixture.h"
 
 using namespace eng;
 namespace N = ItemNames;
@@ -31,29 +32,13 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-// Level n of the table: one customer ordering the n-th dish of `kDishes`,
-// in the kitchen that serves it; the other levels are never opened.
-struct Dish { const char* id; int gp; };
-const std::vector<Dish> kDishes = {
+// Level kFirstLevel + i orders the i-th dish of `kDishes` in the kitchen
+// that serves it.
+const std::vector<servingtest::Dish> kDishes = {
     {"A1", 0}, {"A2", 0}, {"A3", 0}, {"B1", 0}, {"B2", 0}, {"B3", 0}, {"E1", 3}, {"E2", 3}, {"E3", 3},
     {"P1", 3}, {"P2", 3},
 };
 constexpr int kFirstLevel = 10;   // clear of the tutorial and hint levels
-
-std::string levelTable() {
-    auto job = [](const char* id, int gp) {
-        return std::string("[{\"Time\": 0, \"Dishes\": 1, \"Thumbs Up\": 0, \"Coins\": 0, \"Key\": 0, "
-                           "\"Customer Time\": 300, \"Side Target Number\": 0, \"GP_NO\": ") +
-               std::to_string(gp) + ", \"Unlock Items\": [], \"Customers\": [{\"Order 1\": \"" + id + "\"}]}]";
-    };
-    std::string s = "[[";
-    for (int level = 0; level < kFirstLevel + static_cast<int>(kDishes.size()); ++level) {
-        const int i = level - kFirstLevel;
-        const Dish d = i >= 0 ? kDishes[static_cast<size_t>(i)] : Dish{"A1", 0};
-        s += (level ? ", [" : "[") + job(d.id, d.gp) + "]";
-    }
-    return s + "]]";
-}
 
 // What a tap adds and what the plate must show after it.
 struct Step {
@@ -67,40 +52,22 @@ struct Case {
     std::vector<Step> steps;
 };
 
-class AddOnKitchen : public krtest::KitchenSceneTest {
+class AddOnKitchen : public servingtest::OrderKitchen {
 protected:
-    PlateManager* plates = nullptr;
-
     void SetUp() override {
         startServices(5);
-        ASSERT_TRUE(economy->loadLevelTable(levelTable()));
+        ASSERT_TRUE(economy->loadLevelTable(servingtest::oneCustomerTable(kFirstLevel, kDishes)));
         // Every add-on of the first kitchen was unlocked on earlier levels.
         for (const char* name : {"AdOn1_Tomato", "AdOn2_Lettuce", "AdOn3_Ketchup", "AdOn4_HotDogSauce"})
             Settings::setInt(std::string("UnlockItemWithName_") + name, 1);
     }
 
     void open(int level) {
-        openJob(level, 1);
-        ASSERT_NE(gm, nullptr);
-        plates = gm->plateManager.get();
+        openLevel(level);
         ASSERT_NE(plates, nullptr);
     }
 
     bool advanceUntil(const std::function<bool()>& cond, double maxSeconds) { return krtest::advanceUntil(cond, maxSeconds); }
-
-    // The last seated customer still waiting for an order.
-    Customer* waitingCustomer() const {
-        Customer* waiting = nullptr;
-        for (auto& ref : gm->customerManager->customerOnTableList)
-            if (ref && ref->isWaiting) waiting = ref.get();
-        return waiting;
-    }
-
-    CookingItem* rawItem(const char* name) const {
-        for (auto& item : gm->cookingItemManager->cookingItems)
-            if (item && item->nameOfItem == name) return item.get();
-        return nullptr;
-    }
 
     // The station (or bun store) of the scene that hands out this ingredient.
     TappingItems* store(const char* name) const {
@@ -113,32 +80,13 @@ protected:
         return nullptr;
     }
 
-    std::vector<Plate*> dishPlates() const {
+    std::vector<Plate*> dishPlates() const override {
         std::vector<Plate*> out;
         for (auto& p : plates->pattyPlates) out.push_back(p.get());
         for (auto& p : plates->fishPlates) out.push_back(p.get());
         for (auto& p : plates->eggPlates) out.push_back(p.get());
         for (auto& p : plates->panCakePlates) out.push_back(p.get());
         return out;
-    }
-
-    // Raw item to stove, cooked item to a plate: the plate that took it.
-    Plate* cookAndPlate(const char* name, int& price) {
-        CookingItem* raw = rawItem(name);
-        EXPECT_NE(raw, nullptr) << name;
-        if (!raw) return nullptr;
-        world().tap(raw->gameObject());
-        Object* clone = raw->itemClone.get();
-        EXPECT_NE(clone, nullptr);
-        if (!clone) return nullptr;
-        auto* cooking = clone->getComponent<CookingItem>();
-        EXPECT_TRUE(advanceUntil([&] { return cooking->isCooked; }, 15));
-        price = cooking->priceOfItem;
-        world().tap(clone);
-        for (Plate* p : dishPlates())
-            if (clone->isChildOf(p->gameObject())) return p;
-        ADD_FAILURE() << "no plate took the " << name;
-        return nullptr;
     }
 };
 
@@ -174,8 +122,8 @@ TEST_F(AddOnKitchen, EveryDishOfTheFirstAndBreakfastKitchensIsServedFromTaps) {
         ASSERT_STREQ(kDishes[i].id, c.order);
         SetUp();
         open(kFirstLevel + static_cast<int>(i));
-        Customer* customer = nullptr;
-        ASSERT_TRUE(advanceUntil([&] { return (customer = waitingCustomer()) != nullptr; }, 40));
+        Customer* customer = awaitWaitingCustomer();
+        ASSERT_NE(customer, nullptr);
 
         Plate* plate = nullptr;
         Names names;
@@ -205,12 +153,7 @@ TEST_F(AddOnKitchen, EveryDishOfTheFirstAndBreakfastKitchensIsServedFromTaps) {
             EXPECT_EQ(plate->PRICE_OF_SERVING_ITEM(), price);
         }
 
-        world().tap(plate->gameObject());
-        EXPECT_TRUE(plate->isSentToCustomer);
-        ASSERT_TRUE(advanceUntil([&] { return customer->rewardOfItems > 0; }, 3));
-        EXPECT_EQ(customer->rewardOfItems, price);
-        ASSERT_TRUE(advanceUntil([&] { return plate->isFree() && plate->gameObject()->activeSelf(); }, 2));
-        EXPECT_TRUE(plate->orderNames.empty());
+        serve(plate, customer, price);
     }
 }
 
@@ -232,8 +175,8 @@ TEST_F(AddOnKitchen, TheFirstKitchenShowsItsAddOnsOnlyOnceTheirLevelUnlockedThem
 
 TEST_F(AddOnKitchen, AutoServeHandsOverAFinishedHotDogHalfASecondAfterItsLastAddition) {
     open(kFirstLevel + 5);   // "B3"
-    Customer* customer = nullptr;
-    ASSERT_TRUE(advanceUntil([&] { return (customer = waitingCustomer()) != nullptr; }, 40));
+    Customer* customer = awaitWaitingCustomer();
+    ASSERT_NE(customer, nullptr);
     gm->autoServePowerUpisActive();
     EXPECT_TRUE(plates->fishPlates[0]->isAutoServeOn);
     int price = 0;

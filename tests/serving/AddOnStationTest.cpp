@@ -44,43 +44,50 @@ struct MemberRow {
 
 template <class M> AddOnStation* add(Object* o) { return o->addComponent<M>(); }
 
+// A member: its class (by name and type), family, add-on key, dish key and price key.
+#define MEMBER(cls, family, addOnKey, dishKey, priceKey) \
+    MemberRow { #cls, Family::family, add<cls>, addOnKey, dishKey, priceKey }
+// The cake's toppings share the cake's dish key and the tomato's price.
+#define CAKE_TOPPING(cls, addOnKey) MEMBER(cls, Vegitables, addOnKey, "UPGRADED_MEAT_CAKE_", "priceOfVegitable_Tomato_Salad")
+
 const std::vector<MemberRow>& members() {
-    using F = Family;
     static const std::vector<MemberRow> rows = {
-        {"AdOn1", F::Vegitables, add<AdOn1>, "UNLOCK_TOMATO_", "UPGRADED_MEAT_PATTY_", "priceOfVegitable_Tomato_Salad"},
-        {"AdOn2", F::Vegitables, add<AdOn2>, "UNLOCK_LETTUCE_", "UPGRADED_MEAT_FISH_", "priceOfVegitable_LEmon_Salad"},
-        {"AdOn3", F::Sauce, add<AdOn3>, "UNLOCK_KITCHUP_", "UPGRADED_MEAT_PATTY_", "priceOfKitchup_"},
-        {"AdOn4", F::Sauce, add<AdOn4>, "UNLOCK_SAUCE_", "UPGRADED_MEAT_FISH_", "priceOfSauce_"},
-        {"AdOn1_1", F::Vegitables, add<AdOn1_1>, "UNLOCK_ONION_SALAD_", "UPGRADED_MEAT_SHASHLIK_", "priceOfOnion_Mix_Salad"},
-        {"AdOn2_1", F::Sauce, add<AdOn2_1>, "UNLOCK_CHINIES_RICE_SAUCE", "UPGRADED_CHINIES_RICE_", "priceOfChinies_Rice_Sauce_"},
-        {"AdOn3_1", F::Sauce, add<AdOn3_1>, "UNLOCK_BBQ_SAUCE_", "UPGRADED_MEAT_SHASHLIK_", "priceOfBBQSauce_"},
-        {"AdOn4_1", F::Vegitables, add<AdOn4_1>, "UNLOCK_CHINIES_RICE_SALAD_", "UPGRADED_CHINIES_RICE_", "priceOfChinies_Rice_Salad"},
-        {"AdOn1_2", F::Vegitables, add<AdOn1_2>, "UPGRADE_DOSA_SALAD_", nullptr, "priceOfDosaSalad_"},
-        {"AdOn2_2", F::Sauce, add<AdOn2_2>, "UNLOCK_PORI_SAUCE_", nullptr, "priceOfPooriSauce_"},
-        {"AdOn3_2", F::Sauce, add<AdOn3_2>, "UNLOCK_DOSA_SAUCE_", nullptr, "priceOfDosaSauce_"},
-        {"AdOn4_2", F::Vegitables, add<AdOn4_2>, "UNLOCK_POORI_SALAD_", nullptr, "priceOfPooriSalad_"},
-        {"AdOn1_3", F::Sweets, add<AdOn1_3>, "UPGRADE_KHEER_", nullptr, "priceOfKheer_"},
-        {"AdOn2_3", F::Vegitables, add<AdOn2_3>, "UNLOCK_PRATHA_SALAD_", nullptr, "priceOfPrathaSalad_"},
-        {"AdOn3_3", F::Sweets, add<AdOn3_3>, "UNLOCK_GULAB_JAMAN_", nullptr, "priceOfGulabJaman_"},
-        {"AdOn4_3", F::Sauce, add<AdOn4_3>, "UNLOCK_PRATHA_SAUCE_", nullptr, "priceOfPrathaSauce_"},
-        {"AdOn1_4", F::Sweets, add<AdOn1_4>, "UPGRADE_SHAWARMA_SAUCE_", nullptr, "priceOfShawarmaRedSouce"},
-        {"AdOn2_4", F::Vegitables, add<AdOn2_4>, "UNLOCK_MANDI_SALAD_", nullptr, "priceOfMandiSalad"},
-        {"AdOn3_4", F::Sweets, add<AdOn3_4>, "UNLOCK_SHAWARMA_FRIES_", nullptr, "priceOfShawarmaFries"},
-        {"AdOn4_4", F::Sauce, add<AdOn4_4>, "UNLOCK_MANDI_SAUCE_", nullptr, "priceOfMandiSouce"},
-        {"AdOn4_5", F::Vegitables, add<AdOn4_5>, "UNLOCK_SHAWARMA_FRIES_", nullptr, "priceOfShawarmaFries"},
-        {"CreamRedAdOn", F::Vegitables, add<CreamRedAdOn>, "UNLOCK_CREAMRED_", "UPGRADED_MEAT_CAKE_", "priceOfVegitable_Tomato_Salad"},
-        {"CreamYellowAdOn", F::Vegitables, add<CreamYellowAdOn>, "UNLOCK_CREAMYELLOW_", "UPGRADED_MEAT_CAKE_", "priceOfVegitable_Tomato_Salad"},
-        {"CreamPurpleAdOn", F::Vegitables, add<CreamPurpleAdOn>, "UNLOCK_CREAMPURPLE_", "UPGRADED_MEAT_CAKE_", "priceOfVegitable_Tomato_Salad"},
-        {"StrawbrryAdOn", F::Vegitables, add<StrawbrryAdOn>, "UNLOCK_STRWBRYYADON_", "UPGRADED_MEAT_CAKE_", "priceOfVegitable_Tomato_Salad"},
-        {"ChocolateAdOn", F::Vegitables, add<ChocolateAdOn>, "UNLOCK_CHOCOLATEADON_", "UPGRADED_MEAT_CAKE_", "priceOfVegitable_Tomato_Salad"},
-        {"PurpleBerryAdOn", F::Vegitables, add<PurpleBerryAdOn>, "UNLOCK_PURPLEBERRYADON_", "UPGRADED_MEAT_CAKE_", "priceOfVegitable_Tomato_Salad"},
-        {"BreadAdOn", F::Vegitables, add<BreadAdOn>, "UNLOCK_BREAD_", "UPGRADED_BREAKFAST_BREAD_", "priceOfVegitable_Tomato_Salad"},
-        {"ButterAdOn", F::Vegitables, add<ButterAdOn>, "UNLOCK_BUTTER_", "UPGRADED_BREAKFAST_BUTTER_", "priceOfVegitable_LEmon_Salad"},
-        {"ChickenAdOn", F::Sauce, add<ChickenAdOn>, "UNLOCK_CHIKEN_", "UPGRADED_BREAKFAST_BREAD_", "priceOfKitchup_"},
-        {"PanCakeAdOn", F::Sauce, add<PanCakeAdOn>, "UNLOCK_PANCAKE_ADON_", "UPGRADED_PANCAKE_", "priceOfSauce_"},
+        MEMBER(AdOn1, Vegitables, "UNLOCK_TOMATO_", "UPGRADED_MEAT_PATTY_", "priceOfVegitable_Tomato_Salad"),
+        MEMBER(AdOn2, Vegitables, "UNLOCK_LETTUCE_", "UPGRADED_MEAT_FISH_", "priceOfVegitable_LEmon_Salad"),
+        MEMBER(AdOn3, Sauce, "UNLOCK_KITCHUP_", "UPGRADED_MEAT_PATTY_", "priceOfKitchup_"),
+        MEMBER(AdOn4, Sauce, "UNLOCK_SAUCE_", "UPGRADED_MEAT_FISH_", "priceOfSauce_"),
+        MEMBER(AdOn1_1, Vegitables, "UNLOCK_ONION_SALAD_", "UPGRADED_MEAT_SHASHLIK_", "priceOfOnion_Mix_Salad"),
+        MEMBER(AdOn2_1, Sauce, "UNLOCK_CHINIES_RICE_SAUCE", "UPGRADED_CHINIES_RICE_", "priceOfChinies_Rice_Sauce_"),
+        MEMBER(AdOn3_1, Sauce, "UNLOCK_BBQ_SAUCE_", "UPGRADED_MEAT_SHASHLIK_", "priceOfBBQSauce_"),
+        MEMBER(AdOn4_1, Vegitables, "UNLOCK_CHINIES_RICE_SALAD_", "UPGRADED_CHINIES_RICE_", "priceOfChinies_Rice_Salad"),
+        MEMBER(AdOn1_2, Vegitables, "UPGRADE_DOSA_SALAD_", nullptr, "priceOfDosaSalad_"),
+        MEMBER(AdOn2_2, Sauce, "UNLOCK_PORI_SAUCE_", nullptr, "priceOfPooriSauce_"),
+        MEMBER(AdOn3_2, Sauce, "UNLOCK_DOSA_SAUCE_", nullptr, "priceOfDosaSauce_"),
+        MEMBER(AdOn4_2, Vegitables, "UNLOCK_POORI_SALAD_", nullptr, "priceOfPooriSalad_"),
+        MEMBER(AdOn1_3, Sweets, "UPGRADE_KHEER_", nullptr, "priceOfKheer_"),
+        MEMBER(AdOn2_3, Vegitables, "UNLOCK_PRATHA_SALAD_", nullptr, "priceOfPrathaSalad_"),
+        MEMBER(AdOn3_3, Sweets, "UNLOCK_GULAB_JAMAN_", nullptr, "priceOfGulabJaman_"),
+        MEMBER(AdOn4_3, Sauce, "UNLOCK_PRATHA_SAUCE_", nullptr, "priceOfPrathaSauce_"),
+        MEMBER(AdOn1_4, Sweets, "UPGRADE_SHAWARMA_SAUCE_", nullptr, "priceOfShawarmaRedSouce"),
+        MEMBER(AdOn2_4, Vegitables, "UNLOCK_MANDI_SALAD_", nullptr, "priceOfMandiSalad"),
+        MEMBER(AdOn3_4, Sweets, "UNLOCK_SHAWARMA_FRIES_", nullptr, "priceOfShawarmaFries"),
+        MEMBER(AdOn4_4, Sauce, "UNLOCK_MANDI_SAUCE_", nullptr, "priceOfMandiSouce"),
+        MEMBER(AdOn4_5, Vegitables, "UNLOCK_SHAWARMA_FRIES_", nullptr, "priceOfShawarmaFries"),
+        MEMBER(BreadAdOn, Vegitables, "UNLOCK_BREAD_", "UPGRADED_BREAKFAST_BREAD_", "priceOfVegitable_Tomato_Salad"),
+        MEMBER(ButterAdOn, Vegitables, "UNLOCK_BUTTER_", "UPGRADED_BREAKFAST_BUTTER_", "priceOfVegitable_LEmon_Salad"),
+        MEMBER(ChickenAdOn, Sauce, "UNLOCK_CHIKEN_", "UPGRADED_BREAKFAST_BREAD_", "priceOfKitchup_"),
+        MEMBER(PanCakeAdOn, Sauce, "UNLOCK_PANCAKE_ADON_", "UPGRADED_PANCAKE_", "priceOfSauce_"),
+        CAKE_TOPPING(CreamRedAdOn, "UNLOCK_CREAMRED_"),
+        CAKE_TOPPING(CreamYellowAdOn, "UNLOCK_CREAMYELLOW_"),
+        CAKE_TOPPING(CreamPurpleAdOn, "UNLOCK_CREAMPURPLE_"),
+        CAKE_TOPPING(StrawbrryAdOn, "UNLOCK_STRWBRYYADON_"),
+        CAKE_TOPPING(ChocolateAdOn, "UNLOCK_CHOCOLATEADON_"),
+        CAKE_TOPPING(PurpleBerryAdOn, "UNLOCK_PURPLEBERRYADON_"),
     };
     return rows;
 }
+#undef CAKE_TOPPING
+#undef MEMBER
 
 // Plate sprite lists whose entries name their dish tier and add-on tier.
 std::vector<Sprite> list(const std::string& prefix) { return {prefix + "0", prefix + "1", prefix + "2"}; }
@@ -158,6 +165,22 @@ protected:
             if (cls == r.cls) return r;
         throw std::runtime_error("no member " + cls);
     }
+
+    // A station there from the start, refreshed from the stored keys.
+    AddOnStation* unlocked(const std::string& cls, const char* ingredient = "Thing") {
+        AddOnStation* s = station(member(cls), cls, ingredient);
+        s->byDefaultUnlock = true;
+        s->upgradeItem();
+        return s;
+    }
+
+    // A tap whose clone no plate takes: it is gone by the next frame.
+    template <class Family>
+    static bool tapLeavesNoClone(AddOnStation* s) {
+        world().tap(s->gameObject());
+        world().runFrames(1);
+        return static_cast<Family*>(s)->cloneObject.get() == nullptr;
+    }
 };
 
 TEST_F(AddOnStationTest, EveryMemberReadsItsOwnKeysTiersAndPrice) {
@@ -171,9 +194,7 @@ TEST_F(AddOnStationTest, EveryMemberReadsItsOwnKeysTiersAndPrice) {
         Settings::setInt(std::string(r.addOnKey) + "2", 1);
         if (r.dishKey) Settings::setInt(std::string(r.dishKey) + "1", 1);
         Settings::setInt(r.priceKey, 100 + static_cast<int>(i));
-        AddOnStation* s = station(r, r.cls);
-        s->byDefaultUnlock = true;
-        s->upgradeItem();
+        AddOnStation* s = unlocked(r.cls);
         EXPECT_EQ(plateSprite(s), r.dishKey ? "d1t2" : "d2t2");
         EXPECT_EQ(s->gameObject()->getComponent<Image>()->sprite.name, "raw2");
         EXPECT_EQ(s->priceOfItem, 100 + static_cast<int>(i));
@@ -203,9 +224,7 @@ TEST_F(AddOnStationTest, TiersAreReadHighestFirst) {
         SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.stored.size()));
         SetUp();
         for (const char* key : c.stored) Settings::setInt(key, 1);
-        AddOnStation* s = station(member(c.cls), c.cls);
-        s->byDefaultUnlock = true;
-        s->upgradeItem();
+        AddOnStation* s = unlocked(c.cls);
         EXPECT_EQ(plateSprite(s), c.plate);
         EXPECT_EQ(s->gameObject()->getComponent<Image>()->sprite.name, c.look);
     }
@@ -242,24 +261,18 @@ TEST_F(AddOnStationTest, ALockedStationIsHiddenAndItsUnlockEffectPlaysOnceForGoo
     EXPECT_FALSE(s->unlockParticles->activeSelf());
 
     // A station meant to be there from the start needs no key.
-    AddOnStation* bread = station(member("BreadAdOn"), "BreadAdOn");
-    bread->byDefaultUnlock = true;
-    bread->upgradeItem();
+    AddOnStation* bread = unlocked("BreadAdOn");
     EXPECT_TRUE(bread->gameObject()->activeSelf());
 }
 
 TEST_F(AddOnStationTest, ATapClonesTheStationForTheFirstPlateThatTakesItAndARefusedCloneIsDestroyed) {
     PattyPlate* first = plate(plates->pattyPlates, N::PattyPlate);
     PattyPlate* second = plate(plates->pattyPlates, N::PattyPlate);
-    AddOnStation* tomato = station(member("AdOn1"), "AdOn1_Tomato", N::Tomato);
-    tomato->byDefaultUnlock = true;
-    tomato->upgradeItem();
+    AddOnStation* tomato = unlocked("AdOn1", N::Tomato);
     auto* vegi = static_cast<Vegitables*>(tomato);
 
     // No patty anywhere: the clone is destroyed at once.
-    world().tap(tomato->gameObject());
-    world().runFrames(1);
-    EXPECT_EQ(vegi->cloneObject.get(), nullptr);
+    EXPECT_TRUE(tapLeavesNoClone<Vegitables>(tomato));
     EXPECT_EQ(tomato->gameObject()->childCount(), 1);   // only the unlock effect
 
     // Only the second plate holds a patty: it takes the tomato.
@@ -275,9 +288,7 @@ TEST_F(AddOnStationTest, ATapClonesTheStationForTheFirstPlateThatTakesItAndARefu
     EXPECT_TRUE(first->orderNames.empty());
 
     // A second tomato finds no plate with a free slot.
-    world().tap(tomato->gameObject());
-    world().runFrames(1);
-    EXPECT_EQ(vegi->cloneObject.get(), nullptr);
+    EXPECT_TRUE(tapLeavesNoClone<Vegitables>(tomato));
     EXPECT_EQ(second->orderNames.size(), 3u);
 
     // Taps are ignored while the station is not clickable.
@@ -295,23 +306,17 @@ TEST_F(AddOnStationTest, AChickenWithNoFreeEggSlotAndAStrayAddOnAreDestroyed) {
     AddOnStation* chicken = station(member("ChickenAdOn"), "ChickenAdOn", N::Chicken);
     chicken->byDefaultUnlock = true;
     auto* sauce = static_cast<Sauce*>(chicken);
-    world().tap(chicken->gameObject());
-    world().runFrames(1);
-    EXPECT_EQ(sauce->cloneObject.get(), nullptr);   // no egg on the plate
+    EXPECT_TRUE(tapLeavesNoClone<Sauce>(chicken));   // no egg on the plate
 
     egg->placeItem(cooked<Egg>(N::FriedEgg));
     world().tap(chicken->gameObject());
     EXPECT_NE(sauce->cloneObject.get(), nullptr);
     EXPECT_TRUE(egg->isAdOn3Added);
-    world().tap(chicken->gameObject());
-    world().runFrames(1);
-    EXPECT_EQ(sauce->cloneObject.get(), nullptr);   // slot 3 is taken
+    EXPECT_TRUE(tapLeavesNoClone<Sauce>(chicken));   // slot 3 is taken
 
     // A kheer has no plate in this kitchen.
     AddOnStation* kheer = station(member("AdOn1_3"), "AdOn1_3", N::Kheer);
-    world().tap(kheer->gameObject());
-    world().runFrames(1);
-    EXPECT_EQ(static_cast<Sweets*>(kheer)->cloneObject.get(), nullptr);
+    EXPECT_TRUE(tapLeavesNoClone<Sweets>(kheer));
 }
 
 TEST_F(AddOnStationTest, AutoAddAndInstantCookFanOutToTheirMembersOnly) {

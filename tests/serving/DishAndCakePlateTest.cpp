@@ -30,38 +30,18 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-// An add-on clone as a station hands it over.
-template <class Member>
-Object* made(Object* counter, const char* name, int price) {
-    BuildScope b;
-    Object* o = newObject(name, counter);
-    o->addComponent<Image>();
-    auto* part = o->addComponent<Member>();
-    part->nameOfItem = name;
-    part->priceOfItem = price;
-    return o;
-}
+using servingtest::addOn;
 
 struct AddOnOffer {
     const char* name;
     int price;
-    Object* (*make)(Object*, const char*, int);
+    Object* (*make)(Object*, const char*, int, const char*);
     bool sauceRoute;   // adAdOn3, else adAdOn
     const char* tag = "";
 };
 
-class DishPlatesTest : public servingtest::ServingCounter {
+class DishPlatesTest : public servingtest::PlateCounter {
 protected:
-    void addParts() override { newObject("Tutorial", counter)->addComponent<Tutorial>(); }
-
-    static Names childNames(const Plate& p) {
-        Names out;
-        for (int i = 0; i < p.parentOfItems->childCount(); ++i) out.push_back(p.parentOfItems->child(i)->name);
-        return out;
-    }
-
-    static bool sent(const char* step) { return Settings::getInt(Tutorial::flagOf(*Tutorial::chainOf(step).at(0)), 0) == 1; }
-
     // A plate of each kind, by the name the tables use.
     Plate* plateOf(const std::string& kind) {
         if (kind == "shashlik") return plate(plates->shashlikPlates, N::ShashlikPlate);
@@ -94,26 +74,25 @@ protected:
         else plates->adAdOn(o);
     }
     Object* offer(const AddOnOffer& a) {
-        Object* o = a.make(counter, a.name, a.price);
-        o->tag = a.tag;
+        Object* o = a.make(counter, a.name, a.price, a.tag);
         offer(a, o);
         return o;
     }
 };
 
 // Each kind's add-ons, one per slot, as the add-on table routes them.
-const AddOnOffer kOnionSalad{N::OnionSalad, 4, made<AdOn1_1>, false};
-const AddOnOffer kBbq{N::BbqSauce, 3, made<AdOn3_1>, true};
-const AddOnOffer kRiceSauce{N::FriedRiceSauce, 3, made<AdOn2_1>, true};
-const AddOnOffer kRiceSalad{N::FriedRiceSalad, 4, made<AdOn4_1>, false};
-const AddOnOffer kDosaSalad{N::DosaSalad, 4, made<AdOn1_2>, false};
-const AddOnOffer kDosaSauce{N::DosaSauce, 3, made<AdOn3_2>, true};
-const AddOnOffer kKheer{N::Kheer, 5, made<AdOn1_3>, true};
-const AddOnOffer kGulab{N::GulabJamun, 6, made<AdOn3_3>, true};
-const AddOnOffer kYellow{N::YellowCream, 4, made<CreamYellowAdOn>, false, "adon1"};
-const AddOnOffer kRed{N::RedCream, 4, made<CreamRedAdOn>, false, "adon2"};
-const AddOnOffer kStrawberry{N::Strawberry, 5, made<StrawbrryAdOn>, false, "adon3"};
-const AddOnOffer kChocolate{N::Chocolate, 5, made<ChocolateAdOn>, false, "adon2"};
+const AddOnOffer kOnionSalad{N::OnionSalad, 4, addOn<AdOn1_1>, false};
+const AddOnOffer kBbq{N::BbqSauce, 3, addOn<AdOn3_1>, true};
+const AddOnOffer kRiceSauce{N::FriedRiceSauce, 3, addOn<AdOn2_1>, true};
+const AddOnOffer kRiceSalad{N::FriedRiceSalad, 4, addOn<AdOn4_1>, false};
+const AddOnOffer kDosaSalad{N::DosaSalad, 4, addOn<AdOn1_2>, false};
+const AddOnOffer kDosaSauce{N::DosaSauce, 3, addOn<AdOn3_2>, true};
+const AddOnOffer kKheer{N::Kheer, 5, addOn<AdOn1_3>, true};
+const AddOnOffer kGulab{N::GulabJamun, 6, addOn<AdOn3_3>, true};
+const AddOnOffer kYellow{N::YellowCream, 4, addOn<CreamYellowAdOn>, false, "adon1"};
+const AddOnOffer kRed{N::RedCream, 4, addOn<CreamRedAdOn>, false, "adon2"};
+const AddOnOffer kStrawberry{N::Strawberry, 5, addOn<StrawbrryAdOn>, false, "adon3"};
+const AddOnOffer kChocolate{N::Chocolate, 5, addOn<ChocolateAdOn>, false, "adon2"};
 
 struct Addition {
     const AddOnOffer* addOn;   // null: the main item

@@ -24,6 +24,7 @@
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
 #include "tests/kitchen/KitchenServices.h"
+#include "tests/serving/KitchenFixture.h"
 
 using namespace eng;
 namespace N = ItemNames;
@@ -87,55 +88,28 @@ const std::vector<Case>& cases() {
     return rows;
 }
 
-// Level kFirstLevel + i: one customer ordering the i-th case's dish in its
-// kitchen; the earlier levels are never opened. Past the map, so no level-bound
-// hint of the real table is sent.
+// Level kFirstLevel + i orders the i-th case's dish in its kitchen. Past the
+// map, so no level-bound hint of the real table is sent.
 constexpr int kFirstLevel = 170;
 
-std::string levelTable() {
-    auto job = [](const char* id, int gp) {
-        return std::string("[{\"Time\": 0, \"Dishes\": 1, \"Thumbs Up\": 0, \"Coins\": 0, \"Key\": 0, "
-                           "\"Customer Time\": 300, \"Side Target Number\": 0, \"GP_NO\": ") +
-               std::to_string(gp) + ", \"Unlock Items\": [], \"Customers\": [{\"Order 1\": \"" + id + "\"}]}]";
-    };
-    std::string s = "[[";
-    for (int level = 0; level < kFirstLevel + static_cast<int>(cases().size()); ++level) {
-        const int i = level - kFirstLevel;
-        const Case* c = i >= 0 ? &cases()[static_cast<size_t>(i)] : nullptr;
-        s += (level ? ", [" : "[") + job(c ? c->order : "A1", c ? c->gp : 0) + "]";
-    }
-    return s + "]]";
+std::vector<servingtest::Dish> dishes() {
+    std::vector<servingtest::Dish> out;
+    for (const Case& c : cases()) out.push_back({c.order, c.gp});
+    return out;
 }
 
-class DishKitchen : public krtest::KitchenSceneTest {
+class DishKitchen : public servingtest::OrderKitchen {
 protected:
-    PlateManager* plates = nullptr;
-
     void SetUp() override {
         startServices(5);
-        ASSERT_TRUE(economy->loadLevelTable(levelTable()));
+        ASSERT_TRUE(economy->loadLevelTable(servingtest::oneCustomerTable(kFirstLevel, dishes())));
         // The first kitchen's cream was shown by the level that first orders the cake.
         Settings::setInt("UnlockItemWithName_CreamYellowAdOn", 1);
     }
 
     void open(int level) {
-        openJob(level, 1);
-        ASSERT_NE(gm, nullptr);
-        plates = gm->plateManager.get();
+        openLevel(level);
         ASSERT_NE(plates, nullptr);
-    }
-
-    Customer* waitingCustomer() const {
-        Customer* waiting = nullptr;
-        for (auto& ref : gm->customerManager->customerOnTableList)
-            if (ref && ref->isWaiting) waiting = ref.get();
-        return waiting;
-    }
-
-    CookingItem* rawItem(const char* name) const {
-        for (auto& item : gm->cookingItemManager->cookingItems)
-            if (item && item->nameOfItem == name && item->gameObject()->activeInHierarchy()) return item.get();
-        return nullptr;
     }
 
     // The station giving this ingredient; the fries come from a sweet station
@@ -152,7 +126,7 @@ protected:
         return nullptr;
     }
 
-    std::vector<Plate*> dishPlates() const {
+    std::vector<Plate*> dishPlates() const override {
         std::vector<Plate*> out;
         for (auto& p : plates->shashlikPlates) out.push_back(p.get());
         for (auto& p : plates->chiniesRicePlates) out.push_back(p.get());
@@ -166,30 +140,14 @@ protected:
         return out;
     }
 
-    // Raw item to stove, cooked item to a plate (a jalebi first to its sheera
-    // plate, whose tap carries it over): the plate that took it.
-    Plate* cookAndPlate(const char* name, int& price) {
-        CookingItem* raw = rawItem(name);
-        EXPECT_NE(raw, nullptr) << name;
-        if (!raw) return nullptr;
-        EXPECT_TRUE(world().tap(raw->gameObject()));
-        Object* clone = raw->itemClone.get();
-        EXPECT_NE(clone, nullptr);
-        if (!clone) return nullptr;
-        auto* cooking = clone->getComponent<CookingItem>();
-        EXPECT_TRUE(krtest::advanceUntil([&] { return cooking->isCooked; }, 20));
-        price = cooking->priceOfItem;
-        world().tap(clone);
+    // A jalebi goes to its sheera plate first, whose tap carries it over.
+    void carry(Object* cooked) override {
         for (auto& s : plates->sheeraPlates) {
-            if (!s || !clone->isChildOf(s->gameObject())) continue;
-            EXPECT_EQ(s->jalaibiInPlate.get(), clone);
+            if (!s || !cooked->isChildOf(s->gameObject())) continue;
+            EXPECT_EQ(s->jalaibiInPlate.get(), cooked);
             EXPECT_TRUE(world().tap(s->gameObject()));
             EXPECT_FALSE(s->isMainItemPlaced);
         }
-        for (Plate* p : dishPlates())
-            if (clone->isChildOf(p->gameObject())) return p;
-        ADD_FAILURE() << "no plate took the " << name;
-        return nullptr;
     }
 };
 
@@ -199,8 +157,8 @@ TEST_F(DishKitchen, EveryDishOfTheOtherKitchensAndEveryCakeIsServedFromTaps) {
         SCOPED_TRACE(c.order);
         SetUp();
         open(kFirstLevel + static_cast<int>(i));
-        Customer* customer = nullptr;
-        ASSERT_TRUE(krtest::advanceUntil([&] { return (customer = waitingCustomer()) != nullptr; }, 40));
+        Customer* customer = awaitWaitingCustomer();
+        ASSERT_NE(customer, nullptr);
 
         Plate* plate = nullptr;
         Names names;
@@ -253,12 +211,7 @@ TEST_F(DishKitchen, EveryDishOfTheOtherKitchensAndEveryCakeIsServedFromTaps) {
             EXPECT_EQ(plate->PRICE_OF_SERVING_ITEM(), price);
         }
 
-        EXPECT_TRUE(world().tap(plate->gameObject()));
-        EXPECT_TRUE(plate->isSentToCustomer);
-        ASSERT_TRUE(krtest::advanceUntil([&] { return customer->rewardOfItems > 0; }, 3));
-        EXPECT_EQ(customer->rewardOfItems, price);
-        ASSERT_TRUE(krtest::advanceUntil([&] { return plate->isFree() && plate->gameObject()->activeSelf(); }, 3));
-        EXPECT_TRUE(plate->orderNames.empty());
+        serve(plate, customer, price);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/GameConstants.h"
 #include "foundation/ItemsEconomy.h"
@@ -22,81 +23,36 @@
 #include "stations/DrinkMachine.h"
 #include "stations/JugFiller.h"
 #include "tests/kitchen/KitchenServices.h"
+#include "tests/serving/KitchenFixture.h"
 
 using namespace eng;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kPour = 2;   // seconds of every pour here
 
-std::string job(int gp, const std::string& order) {
-    std::string customers;
-    for (int i = 0; i < 8; ++i) customers += std::string(i ? ", " : "") + "{\"Order 1\": \"" + order + "\"}";
-    return "[[{\"Time\": 900, \"Dishes\": 0, \"Thumbs Up\": 0, \"Coins\": 5000, \"Key\": 0, \"Customer Time\": 900, "
-           "\"Side Target Number\": 0, \"GP_NO\": " + std::to_string(gp) +
-           ", \"Unlock Items\": [], \"Customers\": [" + customers + "]}]]";
-}
-
-struct Drink {
-    int level;
-    int gp;
-    const char* id;
-};
-const Drink kDrinks[] = {
+// Level n orders one drink in its kitchen.
+const std::vector<servingtest::Order> kDrinks = {
     {2, 0, "D1"}, {3, 2, "D1_0"}, {4, 2, "W1"}, {5, 2, "D2"}, {6, 3, "D1_1"}, {7, 3, "D3"}, {8, 3, "D4"},
 };
 
-std::string table() {
-    std::string s = "[[[], []";
-    for (const Drink& d : kDrinks) s += ", " + job(d.gp, d.id);
-    return s + "]]";
-}
-
-class GlassKitchen : public krtest::KitchenSceneTest {
+class GlassKitchen : public servingtest::OrderKitchen {
 protected:
-    CustomerManager* cm = nullptr;
     GlassHolderManager* glasses = nullptr;
     LogCapture log;
 
     void SetUp() override {
         startServices(4);
-        ASSERT_TRUE(economy->loadLevelTable(table()));
+        ASSERT_TRUE(economy->loadLevelTable(servingtest::eightCustomerTable(kDrinks)));
         for (const std::string* key : {&GameConstants::timerOfJuicer, &GameConstants::timerOfTeaMaker,
                                        &GameConstants::timerOfWafle, &GameConstants::timerOfSodaMachine})
             Settings::setInt(*key, kPour);
     }
     void open(int level) {
-        openJob(level, 1);
-        ASSERT_NE(gm, nullptr);
-        cm = gm->customerManager.get();
+        openLevel(level);
         glasses = gm->glassHolderManager.get();
         ASSERT_NE(glasses, nullptr);
     }
-    Customer* waitingFor(const std::string& id) const {
-        for (auto& ref : cm->customerOnTableList) {
-            Customer* c = ref.get();
-            if (!c || !c->isWaiting) continue;
-            for (auto& o : c->orderID)
-                if (o == id) return c;
-        }
-        return nullptr;
-    }
-    Customer* awaitCustomer(const std::string& id) {
-        Customer* c = nullptr;
-        krtest::advanceUntil([&] { return (c = waitingFor(id)) != nullptr; }, 30);
-        return c;
-    }
-    static int served(const Customer* c) {
-        int n = 0;
-        for (auto& o : c->orderID) n += o == "Garbage_Customer";
-        return n;
-    }
-    static void tap(const Object* o) {
-        world().tapAt({o->position().x, o->position().y});
-        world().runFrames(1);
-    }
-    static void advance(double s) { world().advance(s); }
     static bool filled(const PouredGlass* g) { return g->isFilled; }
     static float levelOf(const PouredGlass* g) { return g->level() ? g->level()->fillAmount : -1; }
 };

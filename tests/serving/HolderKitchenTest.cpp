@@ -21,48 +21,29 @@
 #include "stations/DrinkMachine.h"
 #include "stations/TapMaker.h"
 #include "tests/kitchen/KitchenServices.h"
+#include "tests/serving/KitchenFixture.h"
 
 using namespace eng;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-std::string job(int gp, const std::string& order) {
-    std::string customers;
-    for (int i = 0; i < 8; ++i) customers += std::string(i ? ", " : "") + "{\"Order 1\": \"" + order + "\"}";
-    return "[[{\"Time\": 900, \"Dishes\": 0, \"Thumbs Up\": 0, \"Coins\": 5000, \"Key\": 0, \"Customer Time\": 900, "
-           "\"Side Target Number\": 0, \"GP_NO\": " + std::to_string(gp) +
-           ", \"Unlock Items\": [], \"Customers\": [" + customers + "]}]]";
-}
+using servingtest::kFrame;
 
 // Level n orders one product kind in its kitchen.
-struct Order {
-    int level;
-    int gp;
-    const char* id;
-};
-const Order kOrders[] = {
+const std::vector<servingtest::Order> kOrders = {
     {2, 1, "D1_2"}, {3, 1, "C1_2"}, {4, 1, "C1_3"}, {5, 1, "D1_3"},
     {6, 2, "C1_0"}, {7, 2, "F1"},   {8, 3, "D1_1"}, {9, 3, "C1_1"},
 };
 
-std::string table() {
-    std::string s = "[[[], []";
-    for (const Order& o : kOrders) s += ", " + job(o.gp, o.id);
-    return s + "]]";
-}
-
-class HolderKitchen : public krtest::KitchenSceneTest {
+class HolderKitchen : public servingtest::OrderKitchen {
 protected:
-    CustomerManager* cm = nullptr;
     IndianDishesHolderManager* dishes = nullptr;
     DessertHolderManager* desserts = nullptr;
     LogCapture log;
 
     void SetUp() override {
         startServices(3);
-        ASSERT_TRUE(economy->loadLevelTable(table()));
+        ASSERT_TRUE(economy->loadLevelTable(servingtest::eightCustomerTable(kOrders)));
         for (const std::string* key : {&GameConstants::timerOfTandoor, &GameConstants::timerOfHummusMachine,
                                        &GameConstants::timerOfPieMaking, &GameConstants::timerOfCakeMaking,
                                        &GameConstants::timerOfgolGappyMaking})
@@ -73,39 +54,11 @@ protected:
     }
 
     void open(int level) {
-        openJob(level, 1);
-        ASSERT_NE(gm, nullptr);
-        cm = gm->customerManager.get();
+        openLevel(level);
         dishes = gm->indianDishesHolderManager.get();
         desserts = gm->dessertHolderManager.get();
     }
 
-    // The first seated customer waiting with `id` in an open bubble.
-    Customer* waitingFor(const std::string& id) const {
-        for (auto& ref : cm->customerOnTableList) {
-            Customer* c = ref.get();
-            if (!c || !c->isWaiting) continue;
-            for (auto& o : c->orderID)
-                if (o == id) return c;
-        }
-        return nullptr;
-    }
-    Customer* awaitCustomer(const std::string& id) {
-        Customer* c = nullptr;
-        krtest::advanceUntil([&] { return (c = waitingFor(id)) != nullptr; }, 30);
-        return c;
-    }
-    static int served(const Customer* c) {
-        int n = 0;
-        for (auto& o : c->orderID) n += o == "Garbage_Customer";
-        return n;
-    }
-    // A tap where the object stands on screen, as the player would.
-    static void tap(const Object* o) {
-        world().tapAt({o->position().x, o->position().y});
-        world().runFrames(1);
-    }
-    static void advance(double s) { world().advance(s); }
     int destroyedBy(const std::string& entry) const {
         int n = 0;
         for (auto& l : log.lines()) n += l.find(entry + ": no holder takes") != std::string::npos;

@@ -11,6 +11,7 @@
 #include "foundation/ItemsEconomy.h"
 #include "foundation/ProductsGame.h"
 #include "kitchen/GameManager.h"
+#include "kitchen/Tutorial.h"
 #include "platform/Settings.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
@@ -83,5 +84,36 @@ protected:
         return o;
     }
 };
+
+// A counter with the tutorial that the plates' hints go to, and what the
+// plate tests read back.
+class PlateCounter : public ServingCounter {
+protected:
+    void addParts() override { eng::newObject("Tutorial", counter)->addComponent<Tutorial>(); }
+
+    // The plate's items in draw order, bottom first.
+    static std::vector<std::string> childNames(const Plate& p) {
+        std::vector<std::string> out;
+        for (int i = 0; i < p.parentOfItems->childCount(); ++i) out.push_back(p.parentOfItems->child(i)->name);
+        return out;
+    }
+    // Whether the hint chain starting at `step` was sent.
+    static bool sent(const char* step) {
+        return eng::Settings::getInt(Tutorial::flagOf(*Tutorial::chainOf(step).at(0)), 0) == 1;
+    }
+};
+
+// An add-on clone as a station hands it over.
+template <class Member>
+eng::Object* addOn(eng::Object* counter, const char* name, int price, const char* tag) {
+    eng::BuildScope b;
+    eng::Object* o = eng::newObject(name, counter);
+    o->tag = tag;
+    o->addComponent<eng::Image>();
+    auto* part = o->addComponent<Member>();
+    part->nameOfItem = name;
+    part->priceOfItem = price;
+    return o;
+}
 
 } // namespace servingtest

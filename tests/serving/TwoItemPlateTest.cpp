@@ -28,17 +28,7 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-template <class Member>
-Object* made(Object* counter, const char* name, int price, const char* tag) {
-    BuildScope b;
-    Object* o = newObject(name, counter);
-    o->tag = tag;
-    o->addComponent<Image>();
-    auto* part = o->addComponent<Member>();
-    part->nameOfItem = name;
-    part->priceOfItem = price;
-    return o;
-}
+using servingtest::addOn;
 
 enum class Via { Cooked, AdOn, Sauce, Onion, Fries };
 
@@ -68,33 +58,24 @@ Object* cookedItem(Object* counter, const char* name, int price, const char* tag
 
 const Bring kPoori{N::Poori, 10, Via::Cooked, cookedItem<Poori>};
 const Bring kBhaji{N::Bhaji, 8, Via::Cooked, cookedItem<Bhaji>};
-const Bring kPooriSauce{N::PooriSauce, 3, Via::Sauce, made<AdOn2_2>};
-const Bring kOnion{N::PooriSalad, 4, Via::Onion, made<AdOn4_2>};
+const Bring kPooriSauce{N::PooriSauce, 3, Via::Sauce, addOn<AdOn2_2>};
+const Bring kOnion{N::PooriSalad, 4, Via::Onion, addOn<AdOn4_2>};
 const Bring kPratha{N::Paratha, 10, Via::Cooked, cookedItem<Pratha>};
 const Bring kKebab{N::Kebab, 9, Via::Cooked, cookedItem<Kabab>};
-const Bring kPrathaSauce{N::ParathaSauce, 3, Via::Sauce, made<AdOn4_3>};
-const Bring kPrathaSalad{N::ParathaSalad, 4, Via::AdOn, made<AdOn2_3>};
+const Bring kPrathaSauce{N::ParathaSauce, 3, Via::Sauce, addOn<AdOn4_3>};
+const Bring kPrathaSalad{N::ParathaSalad, 4, Via::AdOn, addOn<AdOn2_3>};
 const Bring kBread{N::ShawarmaBread, 6, Via::Cooked, cookedItem<ShawarmaBread>, "shawarmaBread"};
 const Bring kMeat{N::ShawarmaMeat, 11, Via::Cooked, cookedItem<ShawarmaMeat>, "shawarmaMeat"};
-const Bring kShawarmaSauce{N::ShawarmaSauce, 3, Via::Sauce, made<AdOn1_4>};
-const Bring kFriesSweet{N::ShawarmaFries, 5, Via::Sauce, made<AdOn3_4>, "adon3_4"};
-const Bring kFriesCarried{N::ShawarmaFries, 5, Via::Fries, made<AdOn4_5>};
+const Bring kShawarmaSauce{N::ShawarmaSauce, 3, Via::Sauce, addOn<AdOn1_4>};
+const Bring kFriesSweet{N::ShawarmaFries, 5, Via::Sauce, addOn<AdOn3_4>, "adon3_4"};
+const Bring kFriesCarried{N::ShawarmaFries, 5, Via::Fries, addOn<AdOn4_5>};
 const Bring kRice{N::MandiRice, 9, Via::Cooked, cookedItem<MandiRice>, "mandiRice"};
 const Bring kMandiMeat{N::MandiMeat, 12, Via::Cooked, cookedItem<MandiMeat>, "mandiMeat"};
-const Bring kMandiSalad{N::MandiSalad, 4, Via::AdOn, made<AdOn2_4>};
-const Bring kMandiSauce{N::MandiSauce, 3, Via::Sauce, made<AdOn4_4>};
+const Bring kMandiSalad{N::MandiSalad, 4, Via::AdOn, addOn<AdOn2_4>};
+const Bring kMandiSauce{N::MandiSauce, 3, Via::Sauce, addOn<AdOn4_4>};
 
-class TwoItemPlatesTest : public servingtest::ServingCounter {
+class TwoItemPlatesTest : public servingtest::PlateCounter {
 protected:
-    void addParts() override { newObject("Tutorial", counter)->addComponent<Tutorial>(); }
-
-    static Names childNames(const Plate& p) {
-        Names out;
-        for (int i = 0; i < p.parentOfItems->childCount(); ++i) out.push_back(p.parentOfItems->child(i)->name);
-        return out;
-    }
-    static bool sent(const char* step) { return Settings::getInt(Tutorial::flagOf(*Tutorial::chainOf(step).at(0)), 0) == 1; }
-
     Plate* plateOf(const std::string& kind) {
         if (kind == "poori") return plate(plates->pooriPlates, N::PooriPlate);
         if (kind == "pratha") return plate(plates->prathaPlates, N::ParathaPlate);
@@ -300,7 +281,7 @@ TEST_F(TwoItemPlatesTest, BreadWithTheFriesSweetRefusesTheCarriedFries) {
     bring(kBread);
     bring(kFriesSweet);
     bring(kMeat);
-    Object* fries = made<AdOn4_5>(counter, N::ShawarmaFries, 5, "");
+    Object* fries = addOn<AdOn4_5>(counter, N::ShawarmaFries, 5, "");
     plates->adAdOn(fries);
     ASSERT_EQ(carrier->onionInPlate.get(), fries);
     world().tap(carrier->gameObject());
