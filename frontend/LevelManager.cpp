@@ -18,6 +18,7 @@
 #include "platform/Tween.h"
 #include "services/AdsManagerWrapper.h"
 #include "services/CustomAnalytics.h"
+#include "services/RemoteValues.h"
 #include "upgrades/UpgradeItemsManager.h"
 
 using eng::Settings;
@@ -224,6 +225,7 @@ void LevelManager::onEnable() {
 
 void LevelManager::start() {
     if (instance.get() != this) return;
+    RemoteValues::Instance().iniliaze();
     CustomAnalytics::logDesignEvent("MapScreen");
     hideBanners();
     if (achievementManager* record = achievementManager::instance.get()) {

@@ -1,5 +1,6 @@
 // The level map on a small map of its own: four levels in two worlds and a
 // bonus level, over the real economy, record and shipped level table.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,14 @@
 #include "frontend/MainMenuUI.h"
 #include "kitchen/Tutorial.h"
 #include "platform/Anim.h"
+#include "platform/Log.h"
 #include "platform/Notifications.h"
+#include "platform/RemoteConfig.h"
 #include "platform/WebClient.h"
 #include "scenes/LevelMap.h"
 #include "scenes/SceneKit.h"
 #include "scenes/UpgradeScreen.h"
+#include "services/RemoteValues.h"
 #include "tests/frontend/MenuFixture.h"
 #include "upgrades/UpgradeItemsManager.h"
 
@@ -514,6 +518,29 @@ TEST_F(LevelMapTest, BoostUseCountsMoveTheirAchievementsOnlyOnTheExactThresholds
 }
 
 // --- the upgrade hint and button
+
+TEST_F(LevelMapTest, TheMapsStartAsksForRemoteConfigurationOnceARun) {
+    build();
+    // A run in which nothing asked yet (the menu's start asked in this one).
+    eng::remote::reset();
+    RemoteValues::resetForTests();
+    std::vector<std::string> lines;
+    eng::log::setSink([&](eng::LogLevel, const std::string& m) { lines.push_back(m); });
+    openMap();
+    EXPECT_TRUE(RemoteValues::Instance().is_initialized);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "RemoteConfig::Fetching data..."), 1);
+    eng::world().runFrames(1);
+    EXPECT_EQ(eng::remote::serverFetches(), 1);
+
+    // Later shows of the map fetch nothing more.
+    ui->levelSelectionScreen->setActive(false);
+    openMap();
+    eng::world().runFrames(1);
+    EXPECT_EQ(eng::remote::serverFetches(), 1);
+    eng::log::setSink(nullptr);
+    eng::remote::reset();
+    RemoteValues::resetForTests();
+}
 
 TEST_F(LevelMapTest, UpgradeHintOnLevelsAboveTwoWithTheHandOnlyUpToEight) {
     struct Case { int level; bool button; bool hand; bool arrow; };
