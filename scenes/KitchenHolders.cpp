@@ -15,6 +15,7 @@
 #include "serving/Holders.h"
 #include "stations/DrinkMachine.h"
 #include "stations/TapMaker.h"
+#include "upgrades/UnlockHummasHolder.h"
 
 using namespace kit;
 
@@ -83,9 +84,12 @@ void buildIndianDishHolders(Object* layout, GameManager* gm) {
     }
     if (HummusMaking* m = dishes->hummus.get()) {
         dishes->hummusInts = wireProduct<Hummus>(m->productTemplate, gm, dishes, m);
+        // The hummus-maker card's count, not each holder's key, opens these.
+        auto* unlock = eng::newObject("UnlockHummasHolder", counter)->addComponent<UnlockHummasHolder>();
         for (auto& h : holderRow<HummusHolder>(counter, "HummusHolder", xOf(m))) {
             h->indianDishesHolderManager = dishes;
             dishes->hummusHolder.push_back(h);
+            unlock->hummerHolderOnTable.push_back(h->gameObject());
         }
     }
     if (SugerCaneMachine* m = dishes->sugerCaneMachine.get()) {

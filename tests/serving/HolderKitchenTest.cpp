@@ -22,6 +22,7 @@
 #include "stations/TapMaker.h"
 #include "tests/kitchen/KitchenServices.h"
 #include "tests/serving/KitchenFixture.h"
+#include "upgrades/UnlockHummasHolder.h"
 
 using namespace eng;
 
@@ -101,6 +102,36 @@ TEST_F(HolderKitchen, ANaanFliesToItsHolderAndATapServesItForItsPrice) {
     EXPECT_TRUE(first->isFree);
     EXPECT_FALSE(first->onPlace);
     EXPECT_EQ(c->rewardOfItems, economy->PRICE_OF_NAN());   // paid once
+}
+
+TEST_F(HolderKitchen, TheHummusMakerCardsCountFreesItsHolderSlotsHalfASecondAfterTheStart) {
+    // No purchase (count missing), one (2), two (3), and a count past the counter's three slots.
+    struct Case { int count; int open; };
+    for (const Case c : {Case{-1, 1}, Case{2, 2}, Case{3, 3}, Case{5, 3}}) {
+        SCOPED_TRACE(c.count);
+        SetUp();
+        if (c.count >= 0) Settings::setInt(GameConstants::upgradeHummusMakingCount, c.count);
+        const size_t linesBefore = log.lines().size();
+        auto logged = [&](const std::string& line) {
+            for (size_t i = linesBefore; i < log.lines().size(); ++i)
+                if (log.lines()[i].find(line) != std::string::npos) return true;
+            return false;
+        };
+        open(4);   // hummus orders
+        ASSERT_EQ(dishes->hummusHolder.size(), 3u);
+        auto opened = [&] {
+            int n = 0;
+            for (auto& h : dishes->hummusHolder) n += h->isFree && !h->isLocked;
+            return n;
+        };
+        advance(UnlockHummasHolder::kDelay - 0.1);
+        EXPECT_EQ(opened(), 1);   // only the first, as the counter is built
+        EXPECT_FALSE(logged("value: "));
+        advance(0.2);
+        EXPECT_EQ(opened(), c.open);
+        for (int i = 0; i < c.open; ++i) EXPECT_FALSE(dishes->hummusHolder[static_cast<size_t>(i)]->isLocked) << i;
+        EXPECT_TRUE(logged("value: " + std::to_string(c.count < 0 ? 0 : c.count)));
+    }
 }
 
 TEST_F(HolderKitchen, ABatchLargerThanTheFreeHoldersLosesItsLastNaanAtOnce) {

@@ -1,7 +1,8 @@
 // Cards bought on the upgrade screen reach the kitchen through the stored
 // keys, prices and times alone: the next burger kitchen has the second grill
 // and plate open, grills a second faster, pays more per burger and shows the
-// tier's picture in the order bubble.
+// tier's picture in the order bubble; the juice-glass price card opens the
+// kitchen's second juice glass.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "foundation/ItemNames.h"
 #include "kitchen/Customer.h"
 #include "kitchen/CustomerManager.h"
+#include "serving/GlassManagers.h"
 #include "serving/PattyPlate.h"
 #include "serving/PlateManager.h"
 #include "stations/CookingItem.h"
@@ -58,6 +60,27 @@ TEST_F(UpgradeScreenTest, CardsBoughtInTheMenuChangeTheNextBurgerKitchen) {
             if (icon->activeSelf() && icon->getComponent<IngridientName>()->ingridientName == ItemNames::Patty)
                 shown |= icon->getComponent<eng::Image>()->sprite == tierPicture;
     EXPECT_TRUE(shown);
+}
+
+TEST_F(UpgradeScreenTest, TheJuiceGlassPriceCardOpensTheSecondJuiceGlassOfTheKitchen) {
+    openMapTo(20);
+    map->levelNumber = 20;
+    setCoins(5000);
+    const int drink = value("PRICE_OF_COLD_DRINK");
+    buy(onLevel("GlassCoinsUpgrade", 20));
+    EXPECT_EQ(coins(), 5000 - 600);
+    EXPECT_TRUE(stored("UPGRADED_COINS_UNLOCK_JUICE_GLASSES_1"));
+    EXPECT_EQ(value("PRICE_OF_COLD_DRINK"), drink + 2);
+
+    openJob(1, 2);
+    ASSERT_EQ(economy->gpNumber, 0);
+    GlassHolderManager* glasses = gm->glassHolderManager.get();
+    ASSERT_NE(glasses, nullptr);
+    ASSERT_EQ(glasses->glasses.size(), 3u);
+    EXPECT_FALSE(glasses->glasses[0]->isLocked);
+    EXPECT_FALSE(glasses->glasses[1]->isLocked);
+    EXPECT_TRUE(glasses->glasses[1]->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(glasses->glasses[2]->isLocked);   // the card's second tier opens the third
 }
 
 } // namespace
