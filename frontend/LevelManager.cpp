@@ -284,6 +284,8 @@ void LevelManager::playAnimationsOfLevel() {
         l->levelNumber = static_cast<int32_t>(i) + 1;
         l->playAnimations();
     }
+    // The key counter shows the total the refresh just granted.
+    updateKeys();
     if (Settings::getInt(GC::shouldTargetScreenOn, 0) == 1 && energy() > 0) {
         Settings::setInt(GC::shouldTargetScreenOn, 0);
         showTargetScreen();

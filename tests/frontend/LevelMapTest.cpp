@@ -225,6 +225,7 @@ TEST_F(LevelMapTest, AWonKeyIsAddedOnceAtTheNextRefreshWithItsFlight) {
     const std::string added = "GotKeyOfLevelisAdded of1";
     EXPECT_EQ(stored(added), 1);
     EXPECT_EQ(stored(GC::keyValue), 1);
+    EXPECT_EQ(map->newEateryText[0]->text, "1");   // the counter the key flies to
     eng::Object* key = button(1)->keyObject.get();
     EXPECT_FALSE(key->activeSelf());
     eng::world().advance(1.1);
