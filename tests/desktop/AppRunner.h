@@ -109,6 +109,14 @@ inline int runApp(const std::vector<std::string>& args, double timeoutSec, const
     }
 }
 
+// Where the window tests keep the screenshots they take for people to look
+// at: a folder of the build, never the folder the tests run from.
+inline std::string shotPath(const std::string& file) {
+    const std::filesystem::path dir = KR_SHOT_DIR;
+    std::filesystem::create_directories(dir);
+    return (dir / file).string();
+}
+
 inline std::string slurp(const std::string& path) {
     std::ifstream in(path);
     std::stringstream ss;

@@ -27,7 +27,7 @@ TEST(DesktopDownload, PanelMidTransfer) {
     server.serve("/v/manifest.bundle", krtest::fixture("manifest.bundle"));
     server.serve("/b/restaurant2.bundle", krtest::fixture("restaurant2.bundle"), krtest::LoopbackServer::Mode::Stall);
 
-    const std::string shot = (std::filesystem::current_path() / "download-panel.png").string();
+    const std::string shot = krtest::shotPath("download-panel.png");
     std::filesystem::remove(shot);
     eng::desktop::Options o;
     o.windowW = 960;

@@ -1,6 +1,7 @@
 // Bundles: data only, read in memory, verified by hash, cached by version.
 #include <gtest/gtest.h>
 
+#include "frontend/RestaurantBundles.h"
 #include "platform/BundleCache.h"
 #include "platform/Resources.h"
 #include "platform/Ui.h"
@@ -26,6 +27,9 @@ TEST(Bundle, HashIsTheFirst128BitsOfSha256) {
 }
 
 TEST(Bundle, ReadsItsDescriptionAndJoinsTheLookupsWhileMounted) {
+    // A kitchen entered earlier in this process keeps its restaurant's shipped
+    // bundle (the same "restaurant2_info") mounted until another kitchen opens.
+    RestaurantBundles::unloadAll();
     std::string error;
     auto b = bundles::Bundle::parse(krtest::fixture("restaurant2.bundle"), &error);
     ASSERT_TRUE(b) << error;
@@ -134,8 +138,6 @@ TEST(Bundle, ShippedRestaurantsLoadVerified) {
 }
 
 } // namespace
-
-#include "frontend/RestaurantBundles.h"
 
 namespace {
 
