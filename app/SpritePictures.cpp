@@ -79,7 +79,7 @@ const std::vector<Row> kPictures = {
     // --- interface
     {"coin", "🪙"}, {"money", "🪙"}, {"gem", "💎"}, {"diamond", "💎"}, {"energy", "⚡"}, {"key", "🔑"},
     {"timer", "⏱️"}, {"burn_timer", "⏲️"}, {"clock", "⏱️"}, {"star", "⭐"}, {"lock", "🔒"}, {"unlock", "🔓"},
-    {"gift", "🎁"}, {"trophy", "🏆"}, {"medal", "🏅"}, {"play", "▶️"}, {"pause", "⏸️"}, {"home", "🏠"},
+    {"gift", "🎁"}, {"trophy", "🏆"}, {"medal", "🏅"}, {"icon_achievement", "🎖️"}, {"spin_wheel", "o#2a9d8f"}, {"play", "▶️"}, {"pause", "⏸️"}, {"home", "🏠"},
     {"settings", "⚙️"}, {"close", "❌"}, {"cross", "❌"}, {"tick", "✅"}, {"ok", "✅"}, {"retry", "🔁"},
     {"restart", "🔁"}, {"next", "⏭️"}, {"back", "⬅️"}, {"sound", "🔊"}, {"music", "🎵"}, {"mute", "🔇"},
     {"shop", "🛒"}, {"upgrade", "⬆️"}, {"ad", "📺"}, {"video", "📺"}, {"map", "🗺️"}, {"level", "🚩"},

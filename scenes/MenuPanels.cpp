@@ -72,7 +72,7 @@ SpinWheel* buildSpinWheel(Object* parent) {
     w->dailySpin = root;
     Object* panel = kit::pictureNode("Panel", root, {0, 0}, {1100, 1000}, "panel_dialogue");
     panel->setLocalScale({0.67f, 0.67f, 1});
-    kit::label(panel, "Title", {0, -440}, {900, 90}, "Daily Spin", 64);
+    kit::label(panel, "Title", {0, -440}, {900, 90}, "Daily Spin", 64)->color = {0.35f, 0.2f, 0.1f};
     Object* disc = kit::pictureNode("Wheel", panel, {0, -20}, {700, 700}, "spin_wheel");
     w->spin = disc;
     static const char* sectors[] = {"300 coins", "30 gems", "20 gems", "Double coins",
@@ -147,7 +147,8 @@ SetProfileValues* buildProfile(Object* parent, eng::Vec3 buttonAt) {
     static const char* right[] = {"", "", "", "customers", "dishes", "drinks", "times", "times", "times",
                                   "times", "items", "times", "times"};
     for (int i = 0; i < 13; ++i) {
-        const float y = -400.0f + 66.0f * i;
+        // Below the screen's title.
+        const float y = -360.0f + 64.0f * i;
         Object* row = kit::node(std::string("Row") + std::to_string(i), d, {250, y}, {1100, 62});
         kit::pictureNode("Back", row, {0, 0}, {1100, 62}, "panel_bar");                     // 0
         kit::label(row, "Label", {-300, 0}, {480, 60}, "", 26);                               // 1
@@ -242,6 +243,8 @@ BoostsManager* buildBoosts(Object* targetScreen, Object* dialogues, Object* shop
         if (ref) ref->clickOnCrossButtn(info);
         hideWithParent(info);
     });
+    kit::darkTexts(d);
+    kit::darkTexts(info);
     return m;
 }
 
@@ -276,6 +279,10 @@ MenuPanelSet buildMenuPanels(Object* parent) {
     kit::captionButton(barRow, "DailySpinButton", {1100, 60, 0}, {260, 90}, "button_green", "Daily spin",
                        [wheelRef] { if (wheelRef) wheelRef->clickOnDailySpinButton(); });
     profile->StatsButton->setParent(barRow, false);
+    // Dark texts on the light dialogues (button captions keep their own colour).
+    for (Object* d : {shop->gameObject(), energy->energyBuyDialogue.get(), profile->gameObject(),
+                      wheel->claimRewardDialogue.get()})
+        kit::darkTexts(d);
 
     out.shop = shop;
     out.energy = energy;

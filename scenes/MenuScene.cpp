@@ -260,7 +260,8 @@ void buildMenuScene() {
     panels.wheel->showCoins = [ui] { ui->showCoins(); };
     panels.wheel->showGems = [ui] { ui->showGems(); };
     panels.energy->showGems = [ui] { ui->showGems(); };
-    Object* version = kit::node("Version", root, {kScreenW - 140, kScreenH - 40, 0}, {240, 50});
+    // On the menu's own screen: the map's world buttons take the bottom row.
+    Object* version = kit::node("Version", menuScreen, {kScreenW - 140, kScreenH - 40, 0}, {240, 50});
     ui->gameVersion = kit::label(version, "Text", {0, 0}, {240, 50}, "", 30);
 
     Object* dialogues = kit::node("Dialogues", root, {0, 0}, {0, 0});

@@ -326,6 +326,11 @@ TEST_F(LocalizationTest, ShippedLanguageFilesAreComplete) {
         EXPECT_TRUE(have.count(GameConstants::sideTargetText[i])) << GameConstants::sideTargetText[i];
     for (const char* t : {"Out of Customers!", "Want 4 Customers More?", "Out of Time!", "Want 40 Seconds More?",
                           "Auto Serve Cooked items!", "Asset Downloading Required", "Downloading Game Assets",
-                          "No Internet", "Buy", "Table No "})
+                          "No Internet", "Buy", "Table No ",
+                          // the profile's achievement rows
+                          "Serve your first customer", "Complete your first level", "Buy your first upgrade", "Serve",
+                          "Use instant cooking", "Use no burning", "Use double coins", "Use happy customers",
+                          "Ask for more time", "Ask for more customers", "customers", "dishes", "drinks", "times",
+                          "items"})
         EXPECT_TRUE(have.count(t)) << t;
 }
