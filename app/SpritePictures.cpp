@@ -83,6 +83,7 @@ const std::vector<Row> kPictures = {
     {"settings", "⚙️"}, {"close", "❌"}, {"cross", "❌"}, {"tick", "✅"}, {"ok", "✅"}, {"retry", "🔁"},
     {"restart", "🔁"}, {"next", "⏭️"}, {"back", "⬅️"}, {"sound", "🔊"}, {"music", "🎵"}, {"mute", "🔇"},
     {"shop", "🛒"}, {"upgrade", "⬆️"}, {"ad", "📺"}, {"video", "📺"}, {"map", "🗺️"}, {"level", "🚩"},
+    {"boost_1", "🧯"}, {"boost_2", "⚡"}, {"boost_3", "😊"}, {"boost_4", "💰"}, {"boost_armed", "✅"},
     {"boost", "🚀"}, {"power_up", "🚀"}, {"combo", "💥"}, {"bell", "🛎️"}, {"hand", "👆"}, {"arrow", "👇"},
     {"pointer", "👆"}, {"restaurant", "🏪"}, {"kitchen", "🏪"},
 };

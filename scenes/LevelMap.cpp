@@ -27,7 +27,8 @@ constexpr int kWorldSize = 20;
 eng::Vec3 placeInView(int place) {
     const int row = place / kColumns;
     const int col = row % 2 == 0 ? place % kColumns : kColumns - 1 - place % kColumns;
-    return {-640.0f + 320.0f * col, 290.0f - 180.0f * row, 0};
+    // The bottom row's stars stay clear of the world buttons.
+    return {-640.0f + 320.0f * col, 270.0f - 175.0f * row, 0};
 }
 
 // Dark text on the light panels; button captions keep their own.

@@ -197,7 +197,8 @@ template <class Kind> Boosts* boostButton(Object* row, int index, BoostsManager*
     Object* badge = kit::pictureNode("Badge", o, {70, -70}, {70, 70}, "badge", false); // 1
     auto* b = o->addComponent<Kind>();
     b->textForNumberOfBoosts = kit::label(badge, "Text", {0, 0}, {70, 70}, "", 34);
-    kit::label(o, "Caption", {0, 120}, {230, 40}, caption, 26);
+    // One dark line on the light target screen, clear of the Play button below.
+    kit::label(o, "Caption", {0, 118}, {236, 36}, caption, 22)->color = {0.35f, 0.2f, 0.1f};
     b->boostsManager = m;
     b->priceOfBoost = BoostKind::rows()[index].price;
     b->textForStatemt = std::string(caption) + ": one level";
