@@ -47,6 +47,8 @@ const std::vector<Row> kPictures = {
     {"paratha", "🫓"}, {"pratha", "🫓"}, {"naan", "🫓"}, {"bread", "🍞"}, {"bhaji", "🧆"}, {"hummus", "🥣"},
     {"gol_gappa", "🥟"}, {"meat", "🍖"}, {"bacon", "🥓"}, {"toast", "🍞"}, {"butter", "🧈"}, {"cheese", "🧀"},
     {"onion", "🧅"}, {"salad", "🥗"}, {"sauce", "🥫"}, {"bbq", "🍖"},
+    // Add-ons that share a kitchen with one of the same kind read apart.
+    {"mandi_salad", "🥒"}, {"poori_sauce", "🥫"},
     // --- the further stoves and their items: raw, cooked, burnt
     {"cake_oven", "#6b4f3a"}, {"oil_fryer", "o#c9a227"}, {"tawa", "o#2b2b2b"}, {"wok", "o#2f2f33"},
     {"rice_cooker", "o#cfd4da"}, {"cooker_rim", "#9aa0a6"}, {"cooker_lid", "o#b0b6bc"},
@@ -57,14 +59,14 @@ const std::vector<Row> kPictures = {
     {"fried_rice_raw", "🌾"}, {"fried_rice_cooked", "🍚"}, {"fried_rice_burnt", "🪨"},
     {"kebab_raw", "🥩"}, {"kebab_cooked", "🍢"}, {"kebab_burnt", "🪨"},
     {"pratha_raw", "⚪"}, {"pratha_cooked", "🫓"}, {"pratha_burnt", "🪨"},
-    {"mandi_meat_raw", "🥩"}, {"mandi_meat_cooked", "🍖"}, {"mandi_meat_burnt", "🪨"},
+    {"mandi_meat_raw", "🍗"}, {"mandi_meat_cooked", "🍖"}, {"mandi_meat_burnt", "🪨"},
     {"mandi_rice_raw", "🌾"}, {"mandi_rice_cooked", "🍚"}, {"mandi_rice_burnt", "🪨"},
     {"bhaji_raw", "🥔"}, {"bhaji_cooked", "🧆"}, {"bhaji_burnt", "🪨"},
-    {"dosa_raw", "🥣"}, {"dosa_batter", "🥣"}, {"dosa_cooked", "🌯"}, {"dosa_burnt", "🪨"},
-    {"jalebi_raw", "🥣"}, {"jalebi_cooked", "🥨"}, {"jalebi_burnt", "🪨"},
+    {"dosa_raw", "🍚"}, {"dosa_batter", "🥣"}, {"dosa_cooked", "🌯"}, {"dosa_burnt", "🪨"},
+    {"jalebi_raw", "🍯"}, {"jalebi_cooked", "🥨"}, {"jalebi_burnt", "🪨"},
     {"poori_raw", "⚪"}, {"poori_cooked", "🫓"}, {"poori_burnt", "🪨"},
-    {"shawarma_bread_raw", "⚪"}, {"shawarma_bread_cooked", "🫓"}, {"shawarma_bread_burnt", "🪨"},
-    {"shawarma_meat_raw", "🥩"}, {"shawarma_meat_cooked", "🍖"}, {"shawarma_meat_burnt", "🪨"},
+    {"shawarma_bread_raw", "🥙"}, {"shawarma_bread_cooked", "🫓"}, {"shawarma_bread_burnt", "🪨"},
+    {"shawarma_meat_raw", "🥓"}, {"shawarma_meat_cooked", "🍖"}, {"shawarma_meat_burnt", "🪨"},
     // --- drinks
     {"juice", "🧃"}, {"soda", "🥤"}, {"cola", "🥤"}, {"coffee", "☕"}, {"tea", "🍵"}, {"milk", "🥛"},
     {"lassi", "🥛"}, {"sugar_cane", "🎋"}, {"glass", "🥛"}, {"cup", "☕"}, {"jug", "🫖"},

@@ -2,10 +2,11 @@
 // every scene; in kitchen 0 the tomato, lettuce, ketchup and hot-dog sauce
 // stations, the hot-dog plates, the sausage-bun store and the oven cake's
 // plates with the yellow cream; in kitchen 1 the sheera and jalebi plates
-// with the sweets, the pratha and mandi plates; in kitchen 2 the shashlik and
-// fried-rice plates and, for the bakery, the cake plates with three creams
-// and three toppings; in kitchen 3 the egg, pancake, dosa and poori plates
-// with their stations, the onion board and its onion plates.
+// with the sweets and the pratha plates ("_2"), the mandi plates ("_3"); in
+// kitchen 2 the shashlik and fried-rice plates ("_0") and, for the bakery,
+// the cake plates with three creams and three toppings; in kitchen 3 the dosa
+// and poori plates with their stations, the onion board and its onion plates
+// ("_1"), and the egg and pancake plates with theirs (breakfast).
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -40,12 +41,6 @@ using eng::Vec2;
 using eng::Vec3;
 
 constexpr const char* kLongHotDogPlate = "hotdog_plate_long";
-
-// The kitchen's objects shown by the level that introduces them (`unlockItemsbyLevel`).
-void unlockedByLevel(GameManager* gm, size_t index, Object* station) {
-    if (gm->unlockItemsbyLevel.size() <= index) gm->unlockItemsbyLevel.resize(index + 1);
-    gm->unlockItemsbyLevel[index] = station;
-}
 
 // One station: its object name makes its unlock key; the same picture on the
 // counter and on the plate at every tier (the art has one of each).
@@ -180,8 +175,8 @@ constexpr eng::Color kRed{1, 0.45f, 0.45f};
 constexpr eng::Color kPurple{0.75f, 0.5f, 1};
 
 // Kitchen 0: the oven cake's plates beside its oven row, and the yellow cream
-// the level that first orders the cake shows (the kitchen's unlocked object 4).
-void buildFirstKitchenCakes(Object* layout, GameManager* gm, PlateManager* plates, VegitableManager* vegis) {
+// (shown by the level that first orders the cake).
+void buildFirstKitchenCakes(Object* layout, PlateManager* plates, VegitableManager* vegis) {
     Object* counter = eng::newObject("CakeCounter", layout);
     plateRow(counter, plates, binOf(layout), plates->cakePlates, "CakePlate", ItemNames::CakePlate, {800, 710, 0},
              {200, 0, 0}, {150, 90});
@@ -189,7 +184,6 @@ void buildFirstKitchenCakes(Object* layout, GameManager* gm, PlateManager* plate
                                                     {1340, 710, 0}, false),
                          kYellow);
     cream->gameObject()->tag = "adon1";
-    unlockedByLevel(gm, 4, cream->gameObject());
 }
 
 // Kitchen 1: the sheera plates take the cooked jalebi off its stove, the
@@ -209,23 +203,27 @@ void buildJalebiPlates(Object* layout, GameManager* gm, PlateManager* plates) {
     for (auto* j : layout->getComponentsInChildren<Jalaibi>(true)) j->sheeraBowl = "jalebi_in_sheera";
 }
 
-// Kitchen 2: shashlik plates between the makers and the waffle irons, the
-// fried-rice plates below the irons, the bakery's cake plates in a column
-// beside the stoves with their creams and toppings.
-void buildBakeryDishes(Object* layout, PlateManager* plates, VegitableManager* vegis, SauceManager* sauces) {
+// Kitchen 2's "_0" set: shashlik plates between the makers and the waffle
+// irons, the fried-rice plates below the irons, each row with its add-ons.
+void buildSkewerDishes(Object* layout, PlateManager* plates, VegitableManager* vegis, SauceManager* sauces) {
     Object* counter = eng::newObject("DishCounter", layout);
     Object* trash = binOf(layout);
     plateRow(counter, plates, trash, plates->shashlikPlates, "ShashlikPlate", ItemNames::ShashlikPlate,
              {1000, 797, 0}, {130, 0, 0});
-    smallVegetable<AdOn1_1>(counter, vegis, "AdOn1_1_OnionSalad", ItemNames::OnionSalad, "onion_salad", {1375, 797, 0});
-    smallSauce<AdOn3_1>(counter, sauces, "AdOn3_1_BbqSauce", ItemNames::BbqSauce, "bbq", {1460, 797, 0});
+    smallVegetable<AdOn1_1>(counter, vegis, "AdOn1_1_OnionSalad", ItemNames::OnionSalad, "onion_salad", {1375, 815, 0});
+    smallSauce<AdOn3_1>(counter, sauces, "AdOn3_1_BbqSauce", ItemNames::BbqSauce, "bbq", {1460, 815, 0});
     plateRow(counter, plates, trash, plates->chiniesRicePlates, "ChiniesRicePlate", ItemNames::FriedRicePlate,
              {1000, 1037, 0}, {130, 0, 0});
     smallSauce<AdOn2_1>(counter, sauces, "AdOn2_1_RiceSauce", ItemNames::FriedRiceSauce, "soy_sauce", {1375, 1037, 0});
     smallVegetable<AdOn4_1>(counter, vegis, "AdOn4_1_RiceSalad", ItemNames::FriedRiceSalad, "salad", {1460, 1037, 0});
+}
 
+// Kitchen 2's bakery: the cake plates in a column beside the stoves with
+// their creams and toppings, all standing from the bakery's first level.
+void buildBakeryCakes(Object* layout, PlateManager* plates, VegitableManager* vegis) {
+    Object* trash = binOf(layout);
     Object* cakes = eng::newObject("CakeCounter", layout);
-    plateRow(cakes, plates, trash, plates->cakePlates, "CakePlate", ItemNames::CakePlate, {785, 680, 0}, {0, 120, 0});
+    plateRow(cakes, plates, trash, plates->cakePlates, "CakePlate", ItemNames::CakePlate, {780, 680, 0}, {0, 120, 0});
     struct Topping { const char* name; const char* ingredient; const char* art; const char* tag; eng::Color tint; };
     const Topping creams[] = {
         {"CreamYellowAdOn", ItemNames::YellowCream, "cream", "adon1", kYellow},
@@ -238,7 +236,7 @@ void buildBakeryDishes(Object* layout, PlateManager* plates, VegitableManager* v
         {"ChocolateAdOn", ItemNames::Chocolate, "chocolate", "adon2", {1, 1, 1}},
     };
     // One column beside the plates: the creams, then the fruits and chocolate.
-    auto at = [](int i) { return Vec3{880, 650.0f + 75.0f * static_cast<float>(i), 0}; };
+    auto at = [](int i) { return Vec3{884, 650.0f + 75.0f * static_cast<float>(i), 0}; };
     Vegitables* made[6] = {
         smallVegetable<CreamYellowAdOn>(cakes, vegis, creams[0].name, creams[0].ingredient, creams[0].art, at(0)),
         smallVegetable<CreamRedAdOn>(cakes, vegis, creams[1].name, creams[1].ingredient, creams[1].art, at(1)),
@@ -267,11 +265,11 @@ void buildDosaPlates(Object* layout, PlateManager* plates, VegitableManager* veg
 void buildFirstKitchen(Object* layout, GameManager* gm, PlateManager* plates, VegitableManager* vegis,
                        SauceManager* sauces) {
     Object* addOns = eng::newObject("AddOnStations", layout);
-    // Shown by the level that introduces them (the level table's unlock numbers).
-    unlockedByLevel(gm, 1, vegetable<AdOn1>(addOns, vegis, "AdOn1_Tomato", ItemNames::Tomato, "tomato", {1460, 640, 0}, false)->gameObject());
-    unlockedByLevel(gm, 2, vegetable<AdOn2>(addOns, vegis, "AdOn2_Lettuce", ItemNames::Lettuce, "lettuce", {1460, 780, 0}, false)->gameObject());
-    unlockedByLevel(gm, 3, sauce<AdOn3>(addOns, sauces, "AdOn3_Ketchup", ItemNames::Ketchup, "ketchup", {1620, 640, 0}, false)->gameObject());
-    unlockedByLevel(gm, 5, sauce<AdOn4>(addOns, sauces, "AdOn4_HotDogSauce", ItemNames::HotDogSauce, "hotdog_sauce", {1620, 780, 0}, false)->gameObject());
+    // Shown by the level that introduces them (scenes/KitchenUnlocks.cpp).
+    vegetable<AdOn1>(addOns, vegis, "AdOn1_Tomato", ItemNames::Tomato, "tomato", {1460, 640, 0}, false);
+    vegetable<AdOn2>(addOns, vegis, "AdOn2_Lettuce", ItemNames::Lettuce, "lettuce", {1460, 780, 0}, false);
+    sauce<AdOn3>(addOns, sauces, "AdOn3_Ketchup", ItemNames::Ketchup, "ketchup", {1620, 640, 0}, false);
+    sauce<AdOn4>(addOns, sauces, "AdOn4_HotDogSauce", ItemNames::HotDogSauce, "hotdog_sauce", {1620, 780, 0}, false);
 
     // Hot-dog plates below the burger plates; the bun halves sit outside the
     // item container, so a reset never destroys them.
@@ -306,16 +304,19 @@ void buildFirstKitchen(Object* layout, GameManager* gm, PlateManager* plates, Ve
     sausageBuns->gameObject()->getComponent<eng::Image>()->sprite = "sausage_bun_store";
 }
 
-void buildBreakfastKitchen(Object* layout, PlateManager* plates, VegitableManager* vegis, SauceManager* sauces) {
-    Object* addOns = eng::newObject("BreakfastAddOns", layout);
+// Kitchen 3's breakfast: the bread, butter and chicken and two egg and two
+// pancake plates in the breakfast group; the pancake topping in its own group.
+void buildBreakfastKitchen(Object* group, Object* toppingGroup, Object* trash, PlateManager* plates,
+                           VegitableManager* vegis, SauceManager* sauces) {
+    Object* addOns = eng::newObject("BreakfastAddOns", group);
     vegetable<BreadAdOn>(addOns, vegis, "BreadAdOn", ItemNames::Bread, "bread", {1460, 640, 0}, true);
     vegetable<ButterAdOn>(addOns, vegis, "ButterAdOn", ItemNames::Butter, "butter", {1620, 640, 0}, true);
     sauce<ChickenAdOn>(addOns, sauces, "ChickenAdOn", ItemNames::Chicken, "chicken", {1460, 780, 0}, true);
-    sauce<PanCakeAdOn>(addOns, sauces, "PanCakeAdOn", ItemNames::PancakeTopping, "honey", {1620, 780, 0}, true);
+    if (toppingGroup)
+        sauce<PanCakeAdOn>(toppingGroup, sauces, "PanCakeAdOn", ItemNames::PancakeTopping, "honey", {1620, 780, 0}, true);
 
-    Object* counter = eng::newObject("BreakfastCounter", layout);
-    Object* trash = binOf(layout);
-    for (int i = 0; i < 3; ++i) {
+    Object* counter = eng::newObject("BreakfastCounter", group);
+    for (int i = 0; i < 2; ++i) {
         const Vec3 at{820.0f + 230.0f * i, 850, 0};
         auto* plate = dishPlate<EggPlate>(counter, plates, trash, "EggPlate", ItemNames::EggPlate, i, at);
         lockOf(plate, at);
@@ -335,7 +336,7 @@ void buildPooriPlates(Object* layout, PlateManager* plates, VegitableManager* ve
     Object* counter = eng::newObject("PooriCounter", layout);
     plateRow(counter, plates, binOf(layout), plates->pooriPlates, "PooriPlate", ItemNames::PooriPlate, {1240, 1010, 0},
              {120, 0, 0}, {110, 70});
-    smallSauce<AdOn2_2>(counter, sauces, "AdOn2_2_PooriSauce", ItemNames::PooriSauce, "chutney", {1590, 1010, 0});
+    smallSauce<AdOn2_2>(counter, sauces, "AdOn2_2_PooriSauce", ItemNames::PooriSauce, "poori_sauce", {1590, 1010, 0});
     auto* board = smallVegetable<AdOn4_2>(counter, vegis, "AdOn4_2_Onion", ItemNames::PooriSalad, "onion", {1420, 905, 0});
     cuttingRun(board, {"knife", "onion", "knife", "onion", "salad"}, "onion");
     plateRow(counter, plates, binOf(layout), plates->onionPlates, "OnionPlate", "", {1505, 905, 0}, {85, 0, 0},
@@ -346,21 +347,24 @@ void buildPooriPlates(Object* layout, PlateManager* plates, VegitableManager* ve
     }
 }
 
-// Kitchen 1: rows of pratha and mandi plates below the jalebi row, each with
-// its stations. (The shawarma row waits: see the level table.)
-void buildTwoItemPlates(Object* layout, PlateManager* plates, VegitableManager* vegis, SauceManager* sauces) {
+// Kitchen 1's "_2" set: a row of pratha plates below the jalebi row, with its stations.
+void buildPrathaPlates(Object* layout, PlateManager* plates, VegitableManager* vegis, SauceManager* sauces) {
     Object* counter = eng::newObject("TwoItemCounter", layout);
-    Object* trash = binOf(layout);
-    plateRow(counter, plates, trash, plates->prathaPlates, "PrathaPlate", ItemNames::ParathaPlate, {790, 870, 0},
+    plateRow(counter, plates, binOf(layout), plates->prathaPlates, "PrathaPlate", ItemNames::ParathaPlate, {790, 870, 0},
              {125, 0, 0});
-    mixingRun(smallSauce<AdOn4_3>(counter, sauces, "AdOn4_3_PrathaSauce", ItemNames::ParathaSauce, "pot", {1130, 870, 0}),
+    mixingRun(smallSauce<AdOn4_3>(counter, sauces, "AdOn4_3_PrathaSauce", ItemNames::ParathaSauce, "pot", {1140, 870, 0}),
               "sauce");
-    smallVegetable<AdOn2_3>(counter, vegis, "AdOn2_3_PrathaSalad", ItemNames::ParathaSalad, "salad", {1215, 870, 0});
+    smallVegetable<AdOn2_3>(counter, vegis, "AdOn2_3_PrathaSalad", ItemNames::ParathaSalad, "salad", {1225, 870, 0});
+}
 
-    plateRow(counter, plates, trash, plates->mandiPlates, "MandiPlate", ItemNames::MandiPlate, {790, 950, 0},
+// Kitchen 1's "_3" set: a row of mandi plates below the pratha row, with its stations.
+void buildMandiPlates(Object* layout, PlateManager* plates, VegitableManager* vegis, SauceManager* sauces) {
+    Object* counter = layout->findChild("TwoItemCounter");
+    if (!counter) counter = eng::newObject("TwoItemCounter", layout);
+    plateRow(counter, plates, binOf(layout), plates->mandiPlates, "MandiPlate", ItemNames::MandiPlate, {790, 950, 0},
              {125, 0, 0});
-    smallVegetable<AdOn2_4>(counter, vegis, "AdOn2_4_MandiSalad", ItemNames::MandiSalad, "salad", {1130, 950, 0});
-    smallSauce<AdOn4_4>(counter, sauces, "AdOn4_4_MandiSauce", ItemNames::MandiSauce, "sauce", {1215, 950, 0});
+    smallVegetable<AdOn2_4>(counter, vegis, "AdOn2_4_MandiSalad", ItemNames::MandiSalad, "mandi_salad", {1140, 950, 0});
+    smallSauce<AdOn4_4>(counter, sauces, "AdOn4_4_MandiSauce", ItemNames::MandiSauce, "sauce", {1225, 950, 0});
 }
 
 } // namespace
@@ -377,19 +381,21 @@ void buildAddOns(KitchenBuild& kitchen) {
     sauces->gameManager = gm;
     gm->sauceManager = sauces;
 
-    if (kitchen.sceneName == "GamePlay" && kitchen.layouts[0]) {
-        buildFirstKitchen(kitchen.layouts[0], gm, plates, vegis, sauces);
-        buildFirstKitchenCakes(kitchen.layouts[0], gm, plates, vegis);
+    if (Object* l = kitchen.layoutOf(DishSet::Base)) {
+        buildFirstKitchen(l, gm, plates, vegis, sauces);
+        buildFirstKitchenCakes(l, plates, vegis);
     }
-    if (kitchen.sceneName == "GamePlay (TableSecond)" && kitchen.layouts[1]) {
-        buildJalebiPlates(kitchen.layouts[1], gm, plates);
-        buildTwoItemPlates(kitchen.layouts[1], plates, vegis, sauces);
+    if (Object* l = kitchen.layoutOf(DishSet::Set2)) {
+        buildJalebiPlates(l, gm, plates);
+        buildPrathaPlates(l, plates, vegis, sauces);
     }
-    if (kitchen.sceneName == "GamePlayBakery" && kitchen.layouts[2])
-        buildBakeryDishes(kitchen.layouts[2], plates, vegis, sauces);
-    if (kitchen.sceneName == "GamePlayBakery" && kitchen.layouts[3]) {
-        buildBreakfastKitchen(kitchen.layouts[3], plates, vegis, sauces);
-        buildDosaPlates(kitchen.layouts[3], plates, vegis, sauces);
-        buildPooriPlates(kitchen.layouts[3], plates, vegis, sauces);
+    if (Object* l = kitchen.layoutOf(DishSet::Set3)) buildMandiPlates(l, plates, vegis, sauces);
+    if (Object* l = kitchen.layoutOf(DishSet::Set0)) buildSkewerDishes(l, plates, vegis, sauces);
+    if (Object* l = kitchen.layoutOf(DishSet::Bakery)) buildBakeryCakes(l, plates, vegis);
+    if (Object* l = kitchen.layoutOf(DishSet::Breakfast))
+        buildBreakfastKitchen(breakfastGroup(kitchen), pancakeToppingGroup(kitchen), binOf(l), plates, vegis, sauces);
+    if (Object* l = kitchen.layoutOf(DishSet::Set1)) {
+        buildDosaPlates(l, plates, vegis, sauces);
+        buildPooriPlates(l, plates, vegis, sauces);
     }
 }

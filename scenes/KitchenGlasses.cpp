@@ -1,8 +1,9 @@
 // The poured drinks of the kitchen scenes and their managers. Kitchen 0 has
 // the juice machine over "Glass 1" to "Glass 3"; kitchen 2 the soda holders
-// above the soda machines and, for the bakery, the waffles and the coffee
-// glass (built with their machines); kitchen 3 the tea pot and three cups,
-// the breakfast juice jug and the breakfast coffee jug with three glasses each.
+// above the soda machines ("_0") and, for the bakery, the waffles and the
+// coffee glasses (built with their machines); kitchen 3 the tea pot and three
+// cups ("_1") and, for breakfast, the juice jug and the coffee jug with three
+// glasses each.
 #include <string>
 #include <vector>
 
@@ -185,10 +186,12 @@ void wireBakeryRows(GameManager* gm, Object* layout) {
         wafles->wafles.push_back(w);
     }
     if (CoffeeJuicer* jug = gm->coffeejuicer.get()) {
-        if (Coffee* c = jug->glass ? jug->glass->getComponent<Coffee>() : nullptr) {
+        Object* stand = layout->findChild("CoffeeJug");
+        for (Coffee* c : stand ? stand->getComponentsInChildren<Coffee>(true) : std::vector<Coffee*>{}) {
             c->glassHolderManager = coffees;
             c->juicer = jug;
             c->isClickable = true;
+            c->isLocked = false;
             Object* home = eng::newObject("GlassPosition", c->gameObject()->parent());
             home->setPosition(c->gameObject()->position());
             c->glassPosition = home;
@@ -197,11 +200,10 @@ void wireBakeryRows(GameManager* gm, Object* layout) {
     }
 }
 
-// Kitchen 3: the tea pot over its cups, the breakfast jugs on the counter beside theirs.
-void buildBreakfastDrinks(Object* layout, GameManager* gm) {
+// Kitchen 3's "_1" set: the tea pot over its cups, all open (nothing writes their keys).
+void buildTea(Object* layout, GameManager* gm) {
     GlassHolderManager* glasses = managerOf(gm, "GlassHolderManager", gm->glassHolderManager);
     Object* drinks = eng::newObject("Drinks", layout);
-
     auto* tea = pourer<TeaMaker>(drinks, "TeaMaker", "tea_pot", {1800, 640, 0}, gm);
     for (int i = 0; i < 3; ++i) {
         auto* cup = glassAt<TeaCup>(drinks, "TeaCup " + std::to_string(i + 1), "tea_cup",
@@ -212,7 +214,12 @@ void buildBreakfastDrinks(Object* layout, GameManager* gm) {
     }
     tea->glass = glasses->Cups[0]->gameObject();
     gm->teamaker = tea;
+}
 
+// Kitchen 3's breakfast drinks: the jugs on the counter beside their glasses,
+// in the group the controller shows from level 62.
+void buildBreakfastDrinks(Object* drinks, GameManager* gm) {
+    GlassHolderManager* glasses = managerOf(gm, "GlassHolderManager", gm->glassHolderManager);
     auto* juice = pourer<BreakFastJuicer>(drinks, "BreakFastJuicer", "breakfast_juice_jug", {1530, kCounterY, 0}, gm);
     for (int i = 0; i < 3; ++i) {
         auto* g = glassAt<JuiceGlass>(drinks, "JuiceGlass " + std::to_string(i + 1), "breakfast_juice_glass",
@@ -255,13 +262,10 @@ void hideLocked(GameManager* gm) {
 void buildGlasses(KitchenBuild& kitchen) {
     GameManager* gm = kitchen.gameManager;
     if (!gm) return;
-    if (kitchen.sceneName == "GamePlay" && kitchen.layouts[0]) buildJuiceMachine(kitchen.layouts[0], gm);
-    if (kitchen.sceneName == "GamePlayBakery") {
-        if (kitchen.layouts[2]) {
-            buildSodaHolders(kitchen.layouts[2], gm);
-            wireBakeryRows(gm, kitchen.layouts[2]);
-        }
-        if (kitchen.layouts[3]) buildBreakfastDrinks(kitchen.layouts[3], gm);
-    }
+    if (Object* l = kitchen.layoutOf(DishSet::Base)) buildJuiceMachine(l, gm);
+    if (Object* l = kitchen.layoutOf(DishSet::Set0)) buildSodaHolders(l, gm);
+    if (Object* l = kitchen.layoutOf(DishSet::Bakery)) wireBakeryRows(gm, l);
+    if (Object* l = kitchen.layoutOf(DishSet::Set1)) buildTea(l, gm);
+    if (Object* drinks = breakfastDrinksGroup(kitchen)) buildBreakfastDrinks(drinks, gm);
     hideLocked(gm);
 }

@@ -2,7 +2,8 @@
 // in a row on the counter above the maker or machine that fills them, the
 // first open from the start and the others waiting for their unlock key.
 // Kitchen 1 holds naan, hummus, sugar-cane glasses and coffee cups; kitchen
-// 2 pies and, for the bakery, cakes; kitchen 3 gol gappa and lassi.
+// 2 pies and, for the bakery, cakes; kitchen 3 gol gappa and lassi: each row
+// where its maker stands.
 #include <string>
 #include <vector>
 
@@ -82,7 +83,8 @@ void buildIndianDishHolders(Object* layout, GameManager* gm) {
             dishes->nanHolder.push_back(h);
         }
     }
-    if (HummusMaking* m = dishes->hummus.get()) {
+    // The hummus maker stands only where hummus is played; its holders with it.
+    if (HummusMaking* m = dishes->hummus.get(); m && m->gameObject()->activeSelf()) {
         dishes->hummusInts = wireProduct<Hummus>(m->productTemplate, gm, dishes, m);
         // The hummus-maker card's count, not each holder's key, opens these.
         auto* unlock = eng::newObject("UnlockHummasHolder", counter)->addComponent<UnlockHummasHolder>();
@@ -174,10 +176,13 @@ void checkHolders(GameManager* gm) {
 void buildHolders(KitchenBuild& kitchen) {
     GameManager* gm = kitchen.gameManager;
     if (!gm) return;
-    if (kitchen.sceneName == "GamePlay (TableSecond)" && kitchen.layouts[1]) buildIndianDishHolders(kitchen.layouts[1], gm);
-    if (kitchen.sceneName == "GamePlayBakery") {
-        if (kitchen.layouts[2]) buildDessertHolders(kitchen.layouts[2], gm);
-        if (kitchen.layouts[3]) buildIndianDishHolders(kitchen.layouts[3], gm);
-    }
+    auto built = [&kitchen](int k) {
+        return kitchen.sceneName == kitchenSceneFor(k) && kitchen.layouts[static_cast<size_t>(k)] && kitchen.plan.builds(k)
+                   ? kitchen.layouts[static_cast<size_t>(k)]
+                   : nullptr;
+    };
+    if (Object* l = built(1)) buildIndianDishHolders(l, gm);
+    if (Object* l = built(2)) buildDessertHolders(l, gm);
+    if (Object* l = built(3)) buildIndianDishHolders(l, gm);
     checkHolders(gm);
 }

@@ -1,9 +1,10 @@
-// The makers, drink machines and jugs of the kitchen scenes. Kitchen 1 bakes
-// naan in the tandoor and hummus, presses sugar cane and brews coffee cups,
-// with the fries station's smoke; kitchen 2 has the pie oven, three soda
-// machines and, for the bakery, the cake maker, three waffle machines and the
-// coffee jug; kitchen 3 the gol-gappa maker and the lassi pot. The fryer is
-// built by no kitchen: nothing takes its fries.
+// The makers, drink machines and jugs of the kitchen scenes, by dish set.
+// Kitchen 1 bakes naan in the tandoor and presses sugar cane ("_2"), makes
+// hummus and brews coffee cups with the fries station's smoke ("_3"); kitchen
+// 2 has the pie oven and three soda machines ("_0") and, for the bakery, the
+// cake maker, three waffle machines and the coffee jug; kitchen 3 the
+// gol-gappa maker and the lassi pot ("_1"). The fryer is built by no kitchen:
+// nothing takes its fries.
 #include <string>
 
 #include "foundation/ProductsGame.h"
@@ -95,21 +96,37 @@ IndianDishesHolderManager* indianDishesManagerOf(GameManager* gm, Object* layout
     return gm->indianDishesHolderManager.get();
 }
 
-void buildTableSecond(Object* layout, GameManager* gm) {
-    IndianDishesHolderManager* dishes = indianDishesManagerOf(gm, layout);
-    Object* makers = eng::newObject("Makers", layout);
+Object* makersOf(Object* layout) {
+    Object* makers = layout->findChild("Makers");
+    return makers ? makers : eng::newObject("Makers", layout);
+}
 
+// Kitchen 1's "_2" set: the tandoor, shown by the level that first orders naan, and the sugar-cane press.
+void buildTandoorAndCane(Object* layout, GameManager* gm, bool unlocksByLevel) {
+    IndianDishesHolderManager* dishes = indianDishesManagerOf(gm, layout);
+    Object* makers = makersOf(layout);
     const Vec3 tandoorAt{1000, 680, 0};
     auto* tandoor = tapMaker<Tandoor>(makers, "Tandoor", "tandoor_oven", tandoorAt);
-    tandoor->byDefaultUnlock = true;   // shown from the start until the level table opens it
+    tandoor->byDefaultUnlock = !unlocksByLevel;
     tandoor->indianDishesHolderManager = dishes;
     tandoor->nanInTandoor = pictureAt("NanInTandoor", tandoor->gameObject(), "naan_baking", tandoorAt, {70, 50}, false, false);
     tandoor->nanAnimationImages = {"naan_baking_a", "naan_baking_b", "naan_baking_c", "naan"};
     tandoor->productTemplate = productTemplate<Nan>(tandoor->gameObject(), "Nan", "naan", tandoorAt, false)->gameObject();
     dishes->tandoor = tandoor;
 
+    auto* cane = drinkMachine<SugerCaneMachine>(makers, "SugerCaneMachine", "sugar_cane_machine", {1400, 680, 0});
+    cane->indianDishesHolderManager = dishes;
+    tieredFrames(cane, "sugar_cane_machine");
+    drinkTemplate<SugerCan_JuiceGlass>(cane, "sugar_cane_glass", {1400, 680, 0});
+    dishes->sugerCaneMachine = cane;
+}
+
+// Kitchen 1's hummus maker: the set-up's refresh needs it in every kitchen-1
+// level, so it is always built, and stands only where the "_3" set is played.
+void buildHummusMaker(Object* layout, GameManager* gm, bool played) {
+    IndianDishesHolderManager* dishes = indianDishesManagerOf(gm, layout);
     const Vec3 hummusAt{1200, 680, 0};
-    auto* hummus = tapMaker<HummusMaking>(makers, "HummusMaking", "hummus_maker", hummusAt);
+    auto* hummus = tapMaker<HummusMaking>(makersOf(layout), "HummusMaking", "hummus_maker", hummusAt);
     hummus->byDefaultUnlock = true;
     hummus->indianDishesHolderManager = dishes;
     hummus->hummus1AnimationImages = {"hummus_maker_a", "hummus_maker_b", "hummus_maker_c"};
@@ -117,16 +134,15 @@ void buildTableSecond(Object* layout, GameManager* gm) {
     hummus->hummus3AnimationImages = {"hummus_maker_2a", "hummus_maker_2b", "hummus_maker_2c"};
     hummus->hummusAnimationImages = hummus->hummus1AnimationImages;
     hummus->productTemplate = productTemplate<Hummus>(hummus->gameObject(), "Hummus", "hummus", hummusAt, false)->gameObject();
+    hummus->gameObject()->setActive(played);
     dishes->hummus = hummus;
     gm->hummuseMaker = hummus;
+}
 
-    auto* cane = drinkMachine<SugerCaneMachine>(makers, "SugerCaneMachine", "sugar_cane_machine", {1400, 680, 0});
-    cane->indianDishesHolderManager = dishes;
-    tieredFrames(cane, "sugar_cane_machine");
-    drinkTemplate<SugerCan_JuiceGlass>(cane, "sugar_cane_glass", {1400, 680, 0});
-    dishes->sugerCaneMachine = cane;
-
-    auto* coffee = drinkMachine<CoffeeMachine>(makers, "CoffeeMachine", "coffee_machine", {1600, 680, 0});
+// Kitchen 1's "_3" set: the coffee-cup machine and the fries station's smoke.
+void buildCoffeeAndFries(Object* layout, GameManager* gm) {
+    IndianDishesHolderManager* dishes = indianDishesManagerOf(gm, layout);
+    auto* coffee = drinkMachine<CoffeeMachine>(makersOf(layout), "CoffeeMachine", "coffee_machine", {1600, 680, 0});
     coffee->indianDishesHolderManager = dishes;
     tieredFrames(coffee, "coffee_machine");
     drinkTemplate<CoffeeCup>(coffee, "coffee_cup", {1600, 680, 0});
@@ -139,7 +155,7 @@ void buildTableSecond(Object* layout, GameManager* gm) {
 }
 
 void buildPieAndSoda(Object* layout, GameManager* gm) {
-    Object* makers = eng::newObject("Makers", layout);
+    Object* makers = makersOf(layout);
     const Vec3 pieAt{1000, 680, 0};
     auto* pie = tapMaker<PieMaker>(makers, "PieMaker", "pie_oven", pieAt);
     pie->gameManager = gm;
@@ -182,8 +198,7 @@ void buildPieAndSoda(Object* layout, GameManager* gm) {
 }
 
 void buildBakery(Object* layout, GameManager* gm) {
-    Object* makers = layout->findChild("Makers");
-    if (!makers) makers = eng::newObject("Makers", layout);
+    Object* makers = makersOf(layout);
     const Vec3 cakeAt{1200, 680, 0};
     auto* cake = tapMaker<CakeMaker>(makers, "CakeMaker", "cake_maker", cakeAt);
     cake->gameManager = gm;
@@ -239,27 +254,33 @@ void buildBakery(Object* layout, GameManager* gm) {
     jug->poringImages = pictureAt("Stream", jugObj, "coffee_stream", jugAt + Vec3{-40, 40, 0}, {20, 60}, false, false);
     jug->spriteOfPouring = tiers("coffee_stream");
     jug->upgradeImage = tiers("coffee_jug");
-    const Vec3 glassAt{1700, 960, 0};
-    Object* g = pictureAt("Coffee", coffeeStand, "coffee_glass", glassAt, {70, 80}, true);
-    auto* level = pictureAt("Level", g, "coffee_level", glassAt, {60, 70}, false)->getComponent<eng::Image>();
-    level->filled = true;
-    level->fillMethod = eng::FillMethod::Vertical;
-    level->fillAmount = 0;
-    auto* coffee = g->addComponent<Coffee>();
-    coffee->gameManager = gm;
-    coffee->isDrink = true;
-    coffee->upgradeImage = tiers("coffee_glass");
-    coffee->fillImages = tiers("coffee_level");
-    jug->glass = g;
+    // Three coffee glasses beside it, all open: nothing writes their keys.
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 glassAt{1690.0f + 80.0f * static_cast<float>(i), 850, 0};
+        Object* g = pictureAt("Coffee " + std::to_string(i + 1), coffeeStand, "coffee_glass", glassAt, {70, 80}, true);
+        auto* level = pictureAt("Level", g, "coffee_level", glassAt, {60, 70}, false)->getComponent<eng::Image>();
+        level->filled = true;
+        level->fillMethod = eng::FillMethod::Vertical;
+        level->fillAmount = 0;
+        auto* coffee = g->addComponent<Coffee>();
+        coffee->gameManager = gm;
+        coffee->isDrink = true;
+        coffee->unlockedNumber = i;
+        coffee->upgradeImage = tiers("coffee_glass");
+        coffee->fillImages = tiers("coffee_level");
+        if (i == 0) jug->glass = g;
+    }
     gm->coffeejuicer = jug;
 }
 
-void buildGolGappyAndLassi(Object* layout, GameManager* gm) {
+// Kitchen 3's "_1" set: the gol-gappa maker, shown by the level that first
+// orders gol gappa, and the lassi pot.
+void buildGolGappyAndLassi(Object* layout, GameManager* gm, bool unlocksByLevel) {
     IndianDishesHolderManager* dishes = indianDishesManagerOf(gm, layout);
-    Object* makers = eng::newObject("Makers", layout);
+    Object* makers = makersOf(layout);
     const Vec3 makerAt{1000, 680, 0};
     auto* maker = tapMaker<GolGappyMaker>(makers, "GolGappyMaker", "gol_gappa_maker", makerAt);
-    maker->byDefaultUnlock = true;   // shown from the start until the level table opens it
+    maker->byDefaultUnlock = !unlocksByLevel;
     maker->indianDishesHolderManager = dishes;
     auto* portion = productTemplate<GolGappy>(maker->gameObject(), "GolGappy", "gol_gappa", makerAt, false);
     portion->idOfProduct = "D1_1";
@@ -299,13 +320,13 @@ void checkLists(GameManager* gm) {
 void buildMakers(KitchenBuild& kitchen) {
     GameManager* gm = kitchen.gameManager;
     if (!gm) return;
-    if (kitchen.sceneName == "GamePlay (TableSecond)" && kitchen.layouts[1]) buildTableSecond(kitchen.layouts[1], gm);
-    if (kitchen.sceneName == "GamePlayBakery") {
-        if (kitchen.layouts[2]) {
-            buildPieAndSoda(kitchen.layouts[2], gm);
-            buildBakery(kitchen.layouts[2], gm);
-        }
-        if (kitchen.layouts[3]) buildGolGappyAndLassi(kitchen.layouts[3], gm);
-    }
+    const bool byLevel = kitchen.plan.unlocksByLevel();
+    if (Object* l = kitchen.layoutOf(DishSet::Set2)) buildTandoorAndCane(l, gm, byLevel);
+    if (kitchen.sceneName == kitchenSceneFor(1) && kitchen.layouts[1] && kitchen.plan.builds(1))
+        buildHummusMaker(kitchen.layouts[1], gm, kitchen.layoutOf(DishSet::Set3) != nullptr);
+    if (Object* l = kitchen.layoutOf(DishSet::Set3)) buildCoffeeAndFries(l, gm);
+    if (Object* l = kitchen.layoutOf(DishSet::Set0)) buildPieAndSoda(l, gm);
+    if (Object* l = kitchen.layoutOf(DishSet::Bakery)) buildBakery(l, gm);
+    if (Object* l = kitchen.layoutOf(DishSet::Set1)) buildGolGappyAndLassi(l, gm, byLevel);
     checkLists(gm);
 }

@@ -179,6 +179,40 @@ std::string kitchenSceneFor(int gpNumber) {
     }
 }
 
+int kitchenOf(DishSet set) {
+    switch (set) {
+    case DishSet::Base: return 0;
+    case DishSet::Set2:
+    case DishSet::Set3: return 1;
+    case DishSet::Set0:
+    case DishSet::Bakery: return 2;
+    case DishSet::Set1:
+    case DishSet::Breakfast: return 3;
+    }
+    return -1;
+}
+
+eng::Object* KitchenBuild::layoutOf(DishSet set) const {
+    const int k = kitchenOf(set);
+    if (k < 0 || sceneName != kitchenSceneFor(k) || !plan.builds(k) || !plan.plays(set)) return nullptr;
+    return layouts[static_cast<size_t>(k)];
+}
+
+namespace {
+
+eng::Object* groupIn(const KitchenBuild& kitchen, const char* name, int fromLevel) {
+    Object* layout = kitchen.layoutOf(DishSet::Breakfast);
+    if (!layout) return nullptr;
+    if (Object* g = layout->findChild(name)) return g;
+    return node(name, layout, {0, 0}, {1, 1}, kitchen.plan.shownFrom(fromLevel));
+}
+
+} // namespace
+
+eng::Object* breakfastGroup(const KitchenBuild& kitchen) { return groupIn(kitchen, "Breakfast", 61); }
+eng::Object* breakfastDrinksGroup(const KitchenBuild& kitchen) { return groupIn(kitchen, "BreakfastDrinks", 62); }
+eng::Object* pancakeToppingGroup(const KitchenBuild& kitchen) { return groupIn(kitchen, "PancakeTopping", 64); }
+
 void buildKitchenScene(const std::string& sceneName) {
     RestaurantBundles::enterKitchen(sceneName);
     // The controller starts first: instant cooking and the hidden layouts apply
@@ -189,6 +223,7 @@ void buildKitchenScene(const std::string& sceneName) {
     KitchenBuild kitchen;
     kitchen.sceneName = sceneName;
     kitchen.gameManager = gm;
+    kitchen.plan = KitchenPlan::ofLoadedLevel();
 
     // Backgrounds and layouts: one of each per kitchen number; set-up shows the level's.
     for (int i = 0; i < 4; ++i)
@@ -258,6 +293,7 @@ void buildKitchenScene(const std::string& sceneName) {
     buildAddOns(kitchen);
     buildPowerUps(kitchen);
     buildKitchenHud(kitchen);
+    wireLevelUnlocks(kitchen);
     wireTutorial(kitchen);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/World.h"
+#include "scenes/KitchenPlan.h"
 
 class GameManager;
 
@@ -15,7 +16,28 @@ struct KitchenBuild {
     GameManager* gameManager = nullptr;
     eng::Object* hud = nullptr;               // the in-play HUD group (gamePlayUI)
     eng::Object* dialogues = nullptr;         // the group of the in-play dialogues
+    KitchenPlan plan;                         // what the loaded level plays
+
+    // The layout the set stands in when this scene builds it for the level, else null.
+    eng::Object* layoutOf(DishSet set) const;
 };
+
+// The kitchen number whose layout holds a dish set.
+int kitchenOf(DishSet set);
+
+// Kitchen 3's breakfast comes in three groups the controller shows by level
+// (its unlocked objects 3, 1 and 2): the eggs and pancakes with their stoves,
+// plates and add-ons from level 61, the breakfast drinks from 62, the pancake
+// topping from 64. They are built shown or hidden as the controller will
+// leave them, so the set-up's refresh finds them as they play. Null where the
+// scene builds no breakfast.
+eng::Object* breakfastGroup(const KitchenBuild& kitchen);
+eng::Object* breakfastDrinksGroup(const KitchenBuild& kitchen);
+eng::Object* pancakeToppingGroup(const KitchenBuild& kitchen);
+
+// Fills the kitchen's level-unlocked objects (`unlockItemsbyLevel`) and lets
+// them wait for their level (scenes/KitchenUnlocks.cpp, after the builders).
+void wireLevelUnlocks(KitchenBuild& kitchen);
 
 // Logical screen: 1920 x 1080, y down, origin top-left.
 inline constexpr float kScreenW = 1920;

@@ -43,5 +43,5 @@ void buildServing(KitchenBuild& kitchen) {
     GameManager* gm = kitchen.gameManager;
     if (!gm) return;
     PlateManager* plates = plateManagerOf(gm);
-    if (kitchen.sceneName == "GamePlay" && kitchen.layouts[0]) buildFirstKitchen(kitchen.layouts[0], gm, plates);
+    if (eng::Object* l = kitchen.layoutOf(DishSet::Base)) buildFirstKitchen(l, gm, plates);
 }

@@ -1,10 +1,11 @@
 // The cooking stations of the kitchen scenes: the stove router, the cookable
 // item manager, the bin, and per kitchen its stoves and raw counter items.
 // Kitchen 0 ("GamePlay") grills patties, fries fish and bakes oven cakes;
-// kitchen 1 ("GamePlay (TableSecond)") makes jalebi, pratha, kebab, shawarma
-// and mandi; kitchen 2 grills shashlik, fries rice and bakes cakes; kitchen 3
-// cooks eggs, pancakes, dosa, poori and bhaji. Each kind has three stoves: the
-// first is open from the start, the others wait for their unlock key.
+// kitchen 1 ("GamePlay (TableSecond)") makes jalebi, pratha and kebab, and
+// shawarma and mandi; kitchen 2 grills shashlik and fries rice, and bakes
+// cakes; kitchen 3 cooks dosa, poori and bhaji, and eggs and pancakes. Each
+// kitchen builds the dish sets its level plays. Each kind has three stoves
+// (eggs two): the first is open from the start, the others wait for their key.
 #include <functional>
 #include <string>
 
@@ -141,14 +142,15 @@ std::vector<eng::Sprite> frames(const std::string& art, std::initializer_list<co
 }
 
 // The frame stoves' sequences: the item going from raw to cooked, resting
-// cooked, and going from cooked to burnt; their standing smoke.
+// cooked, and burnt; their standing smoke.
 template <class S>
 std::function<void(S*, int)> framesOf(const std::string& art) {
     return [art](S* s, int number) {
         s->rawToCookAnimation = frames(art, {"raw", "raw", "raw", "cooked", "cooked"});
         s->justCookAnimation = frames(art, {"cooked", "cooked", "cooked", "cooked", "cooked"});
         s->floatingAnimation = frames(art, {"cooked", "cooked", "cooked", "cooked", "cooked"});
-        s->cookToBurnAnimation = frames(art, {"cooked", "cooked", "cooked", "cooked", "cooked", "burnt", "burnt",
+        // The item is burnt from the first frame of this run on: it looks it.
+        s->cookToBurnAnimation = frames(art, {"burnt", "burnt", "burnt", "burnt", "burnt", "burnt", "burnt",
                                               "burnt", "burnt", "burnt"});
         const Vec3 at = s->gameObject()->position() + Vec3{-30, -30, 0};
         // Shown only by an unlock, so the stove open from the start shows it already.
@@ -188,14 +190,18 @@ void buildFirstKitchen(const Kitchen& k) {
     cakeOven(k, 1010);
 }
 
-void buildSecondKitchen(const Kitchen& k) {
-    // Shawarma and mandi: bread, meat, rice and mandi meat; jalebi and pratha with kebab.
+// Kitchen 1's "_2" set: jalebi, and pratha with kebab.
+void buildSweetStreet(const Kitchen& k) {
     kind<JalaibiStove, Jalaibi>(k, k.stoves->jalaibiStoves, {"JalaibiStove", "oil_fryer", kSmallStove},
                                 ItemNames::Jalebi, "jalebi", column(60), framesOf<JalaibiStove>("jalebi"));
     kind<PrathaStove, Pratha>(k, k.stoves->prathaStoves, {"PrathaStove", "tawa", kSmallStove}, ItemNames::Paratha,
                               "pratha", column(160));
     kind<KababStove, Kabab>(k, k.stoves->kababStoves, {"KababStove", "grill", kSmallStove}, ItemNames::Kebab, "kebab",
                             column(260));
+}
+
+// Kitchen 1's "_3" set: shawarma bread and meat, mandi rice and meat.
+void buildShawarmaStop(const Kitchen& k) {
     kind<ShawarmaStove, ShawarmaBread>(k, k.stoves->shawarmaStoves, {"ShawarmaStove", "tawa", kSmallStove},
                                        ItemNames::ShawarmaBread, "shawarma_bread", column(360),
                                        framesOf<ShawarmaStove>("shawarma_bread"))
@@ -213,21 +219,26 @@ void buildSecondKitchen(const Kitchen& k) {
         ->gameObject()->tag = "mandiMeat";
 }
 
-void buildBakeryKitchen(const Kitchen& k) {
+// Kitchen 2's "_0" set: shashlik and fried rice.
+void buildSkewerHouse(const Kitchen& k) {
     kind<ShashlikStove, Shashlik>(k, k.stoves->shashlikStove, {"ShashlikStove", "grill", {150, 110}},
                                   ItemNames::Shashlik, "shashlik", row(700));
     kind<Chinies_Rice_Stove, ChiniesRice>(k, k.stoves->chinies_Rice_Stove, {"Chinies_Rice_Stove", "wok", {150, 110}},
                                           ItemNames::FriedRice, "fried_rice", row(855));
-    cakeOven(k, 1010);
 }
 
-void buildBreakfastKitchen(const Kitchen& k) {
+// Kitchen 3's breakfast: eggs on two pans and pancakes, in the breakfast group.
+void buildBreakfast(const Kitchen& k) {
     counterItem<Egg>(k.stations, k.items, k.bin, ItemNames::FriedEgg, "egg", column(60).raw, column(60).rawSize);
     const StoveLook eggPan{"EggStove", "pan", kSmallStove};
     for (int i = 0; i < 2; ++i)
         k.stoves->eggStove.push_back(stove<EggStove>(k.stations, k.stoves, eggPan, i, {60, 745.0f + 110.0f * i, 0}));
     kind<PanCakeStove, PanCake>(k, k.stoves->panCakeStoves, {"PanCakeStove", "pan", kSmallStove},
                                 ItemNames::Pancake, "pancake", column(160));
+}
+
+// Kitchen 3's "_1" set: dosa, poori and bhaji.
+void buildDosaCorner(const Kitchen& k) {
     kind<DosaStove, Dosa>(k, k.stoves->dosaStoves, {"DosaStove", "tawa", kSmallStove}, ItemNames::Dosa, "dosa",
                           column(260), dosaGriddle);
     kind<PooriStove, Poori>(k, k.stoves->pooriStoves, {"PooriStove", "oil_fryer", kSmallStove}, ItemNames::Poori,
@@ -249,13 +260,18 @@ void buildCookingStations(KitchenBuild& kitchen) {
     items->gameManager = gm;
     gm->cookingItemManager = items;
 
-    // The stations of one kitchen layout, with its bin.
-    auto in = [&](int gp) {
-        Object* layout = kitchen.layouts[static_cast<size_t>(gp)];
-        return Kitchen{eng::newObject("CookingStations", layout), stoves, items, newBin(layout)};
+    // The stations of one kitchen layout (or of a group in it), with the layout's bin.
+    auto in = [&](Object* layout, Object* group = nullptr) {
+        Object* parent = group ? group : layout;
+        Object* stations = parent->findChild("CookingStations");
+        if (!stations) stations = eng::newObject("CookingStations", parent);
+        return Kitchen{stations, stoves, items, binOf(layout)};
     };
-    if (kitchen.sceneName == "GamePlay" && kitchen.layouts[0]) buildFirstKitchen(in(0));
-    if (kitchen.sceneName == "GamePlay (TableSecond)" && kitchen.layouts[1]) buildSecondKitchen(in(1));
-    if (kitchen.sceneName == "GamePlayBakery" && kitchen.layouts[2]) buildBakeryKitchen(in(2));
-    if (kitchen.sceneName == "GamePlayBakery" && kitchen.layouts[3]) buildBreakfastKitchen(in(3));
+    if (Object* l = kitchen.layoutOf(DishSet::Base)) buildFirstKitchen(in(l));
+    if (Object* l = kitchen.layoutOf(DishSet::Set2)) buildSweetStreet(in(l));
+    if (Object* l = kitchen.layoutOf(DishSet::Set3)) buildShawarmaStop(in(l));
+    if (Object* l = kitchen.layoutOf(DishSet::Set0)) buildSkewerHouse(in(l));
+    if (Object* l = kitchen.layoutOf(DishSet::Bakery)) cakeOven(in(l), 1010);
+    if (Object* l = kitchen.layoutOf(DishSet::Breakfast)) buildBreakfast(in(l, breakfastGroup(kitchen)));
+    if (Object* l = kitchen.layoutOf(DishSet::Set1)) buildDosaCorner(in(l));
 }

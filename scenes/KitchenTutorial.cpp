@@ -59,21 +59,21 @@ struct Slot {
 };
 
 // A dish set: the objects its steps point at, by index, and the step IDs it teaches.
-struct DishSet {
+struct StepSet {
     std::vector<Slot> slots;
     std::vector<std::string> steps;
 };
 
-const DishSet& baseSet() {
-    static const DishSet s{
+const StepSet& baseSet() {
+    static const StepSet s{
         {{0, firstOf<Patty>},    {1, firstOf<PattyStove>}, {2, firstOf<PattyPlate>}, {3, firstOf<Fish>},
          {4, firstOf<FishStove>}, {5, firstOf<FishPlate>},  {8, firstOf<AdOn1>},      {9, firstOf<AdOn2>},
          {10, firstOf<AdOn3>},   {11, firstOf<AdOn4>},     {15, firstOf<Cakes>},   {7, firstOf<Glass>}},
         {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "D1", "F1", "c1_Click"}};
     return s;
 }
-const DishSet& set0() {
-    static const DishSet s{
+const StepSet& set0() {
+    static const StepSet s{
         {{12, firstOf<Shashlik>}, {13, firstOf<ShashlikStove>}, {14, firstOf<ShashlikPlate>},
          {15, firstOf<ChiniesRice>}, {16, firstOf<Chinies_Rice_Stove>}, {17, firstOf<ChiniesRicePlate>},
          {18, firstOf<PieMaker>}, {20, firstOf<AdOn1_1>},
@@ -81,8 +81,8 @@ const DishSet& set0() {
         {"A1_0", "A2_0", "A3_0", "B1_0", "B2_0", "B3_0", "C1_0", "C1_0_Click", "D1_0"}};
     return s;
 }
-const DishSet& set1() {
-    static const DishSet s{
+const StepSet& set1() {
+    static const StepSet s{
         {{26, firstOf<Dosa>},    {27, firstOf<DosaStove>}, {28, firstOf<DosaPlate>}, {29, firstOf<Poori>}, {30, firstOf<PooriStove>},
          {31, firstOf<Bhaji>},   {32, firstOf<BhajiStove>}, {33, firstOf<PooriPlate>}, {35, firstOf<GolGappyMaker>}, {37, firstOf<AdOn1_2>},
          {38, firstOf<AdOn4_2>}, {39, firstOf<OnionPlate>}, {40, firstOf<AdOn3_2>}, {41, firstOf<AdOn2_2>},
@@ -90,9 +90,9 @@ const DishSet& set1() {
         {"A1_1", "A2_1", "A3_1", "B1_1", "B2_1", "B3_1", "C1_1", "D1_1", "D1_1_Click"}};
     return s;
 }
-const DishSet& set2() {
+const StepSet& set2() {
     // Index 14 is both the pratha sauce (level 87) and the gulab jamun (level 90).
-    static const DishSet s{
+    static const StepSet s{
         {{0, firstOf<Jalaibi>},  {1, firstOf<JalaibiStove>}, {2, firstOf<SheeraPlate>}, {3, firstOf<JalaibiPlate>},
          {4, firstOf<Pratha>}, {5, firstOf<PrathaStove>},
          {6, firstOf<Kabab>},    {7, firstOf<KababStove>},   {8, firstOf<PrathaPlate>},   {10, firstOf<Tandoor>}, {12, firstOf<AdOn1_3>},
@@ -101,25 +101,25 @@ const DishSet& set2() {
         {"A1_2", "A2_2", "A3_2", "B1_2", "B2_2", "B3_2", "C1_2", "D1_2", "D1_2_Click"}};
     return s;
 }
-const DishSet& set3() {
-    static const DishSet s{
+const StepSet& set3() {
+    static const StepSet s{
         {{0, firstOf<ShawarmaBread>}, {1, firstOf<ShawarmaStove>},   {2, firstOf<ShawarmaMeat>},
-         {3, firstOf<ShawarmaMachineStove>}, {5, firstOf<MandiRice>},
+         {3, firstOf<ShawarmaMachineStove>}, {4, firstOf<ShawarmaPlate>}, {5, firstOf<MandiRice>},
          {6, firstOf<RiceCookerStove>}, {7, firstOf<MandiMeat>},     {8, firstOf<MandiMeatStove>},
          {9, firstOf<MandiPlate>},      {10, firstOf<HummusMaking>}, {13, firstOf<AdOn1_4>},
          {14, firstOf<AdOn2_4>},        {15, firstOf<AdOn4_5>},      {16, firstOf<AdOn4_4>},
-         {11, firstOf<HummusHolder>}, {12, firstOf<CoffeeHolder>}},
+         {11, firstOf<HummusHolder>}, {12, firstOf<CoffeeHolder>}, {17, firstOf<FriesPlate>}},
         {"A1_3", "A2_3", "A3_3", "B1_3", "B2_3", "B3_3", "C1_3", "D1_3"}};
     return s;
 }
-const DishSet& bakerySet() {
-    static const DishSet s{{{6, firstOf<CakeMaker>}, {12, firstOf<CakeStove>}, {13, firstOf<CakePlate>},
+const StepSet& bakerySet() {
+    static const StepSet s{{{6, firstOf<CakeMaker>}, {12, firstOf<CakeStove>}, {13, firstOf<CakePlate>},
                             {14, firstOf<CreamYellowAdOn>}, {15, firstOf<Cakes>}, {24, firstOf<CakeHolder>}, {10, firstOf<Coffee>}, {11, firstOf<Wafle>}},
                            {"Oven", "CREAMWHITE", "CAKE_A", "W1", "D2", "C1", "F1", "c1_Click"}};
     return s;
 }
-const DishSet& breakfastSet() {
-    static const DishSet s{
+const StepSet& breakfastSet() {
+    static const StepSet s{
         {{0, firstOf<Egg>}, {1, firstOf<EggStove>}, {2, firstOf<BreadAdOn>}, {3, firstOf<EggPlate>},
          {4, firstOf<PanCake>}, {5, firstOf<PanCakeStove>}, {6, firstOf<PanCakePlate>},
          {7, firstOf<JuiceGlass>}, {8, firstOf<CoffeeGlass>}},
@@ -127,21 +127,25 @@ const DishSet& breakfastSet() {
     return s;
 }
 
-// The sets a level plays, the one it introduces first; a later set fills
-// only the indices the first left free.
-std::vector<const DishSet*> setsOf(int level, int gpNumber) {
-    switch (gpNumber) {
+// The sets the kitchen builds for the level, the one it introduces first; a
+// later set fills only the indices the first left free.
+std::vector<const StepSet*> setsOf(const KitchenPlan& plan) {
+    auto pair = [&plan](DishSet added, const StepSet& second, const StepSet& first) {
+        return plan.plays(added) ? std::vector<const StepSet*>{&second, &first} : std::vector<const StepSet*>{&first};
+    };
+    switch (plan.gpNumber) {
     case 0: return {&baseSet()};
-    case 1: return level >= 121 ? std::vector{&set3(), &set2()} : std::vector{&set2()};
-    case 2: return level >= 101 ? std::vector{&bakerySet(), &set0()} : std::vector{&set0()};
-    case 3: return level >= 61 ? std::vector{&breakfastSet(), &set1()} : std::vector{&set1()};
+    case 1: return pair(DishSet::Set3, set3(), set2());
+    case 2: return pair(DishSet::Bakery, bakerySet(), set0());
+    case 3: return pair(DishSet::Breakfast, breakfastSet(), set1());
     default: return {};
     }
 }
 
-void wireObjects(GameManager* gm, Object* layout, int level, int gpNumber) {
+void wireObjects(GameManager* gm, Object* layout, const KitchenPlan& plan) {
+    const int level = plan.level;
     gm->objectsForTutorial.assign(kObjects, eng::Ref<Object>());
-    for (const auto* set : setsOf(level, gpNumber)) {
+    for (const auto* set : setsOf(plan)) {
         for (const Slot& slot : set->slots) {
             if (slot.index < 0 || slot.index >= kObjects || gm->objectsForTutorial[static_cast<size_t>(slot.index)]) continue;
             if (slot.onlyLevel > 0 && slot.onlyLevel != level) continue;
@@ -158,10 +162,10 @@ Object* hint(const std::string& name, Object* parent, const std::string& sprite,
 // Each highlight lies over the object of the first step, among the dish sets
 // the level plays, that uses it and has its object here; the others (the
 // side-target rules among them) dim the whole screen.
-void placeHighlights(Tutorial* tutorial, GameManager* gm, Object* root, int level, int gpNumber) {
-    const auto sets = setsOf(level, gpNumber);
+void placeHighlights(Tutorial* tutorial, GameManager* gm, Object* root, const KitchenPlan& plan) {
+    const auto sets = setsOf(plan);
     auto played = [&](const char* id) {
-        for (const DishSet* set : sets)
+        for (const StepSet* set : sets)
             for (const std::string& step : set->steps)
                 if (step == id) return true;
         return false;
@@ -197,14 +201,13 @@ void wireTutorial(KitchenBuild& kitchen) {
     tutorial->gameManager = gm;
     Object* root = tutorial->gameObject();
 
-    const ItemsEconomy* economy = ItemsEconomy::instance.get();
-    const int level = economy ? economy->levelNumber : 0;
-    const int gp = economy ? economy->gpNumber : -1;
+    const KitchenPlan& plan = kitchen.plan;
+    const int gp = plan.gpNumber;
     Object* layout = gp >= 0 && gp < static_cast<int>(kitchen.layouts.size()) ? kitchen.layouts[static_cast<size_t>(gp)] : nullptr;
-    if (layout) wireObjects(gm, layout, level, gp);
+    if (layout) wireObjects(gm, layout, plan);
     else eng::log::debug("tutorial: no kitchen layout for kitchen ", gp, "; no tutorial objects");
 
-    placeHighlights(tutorial, gm, root, level, gp);
+    placeHighlights(tutorial, gm, root, plan);
 
     // The bar waits off screen at one of two rest places and slides in over the
     // counter, between the customers' orders and the stations.

@@ -70,10 +70,32 @@ NOT_SERVABLE_YET = {
 # the breakfast introduction.
 TUTORIAL_LEVELS = {1: "A1", 21: "A1_0", 41: "A1_1", 61: "E1", 81: "A1_2", 121: "A1_3"}
 
-# Kitchen 0's level-unlocked objects, by position in the kitchen's list
-# (`unlockItemsbyLevel`), and the level whose first job shows them:
-# 0 juicer, 1 tomato, 2 lettuce, 3 ketchup, 4 cake and cream, 5 hot-dog sauce.
-UNLOCKS = {2: [0], 3: [1], 4: [2], 5: [3], 6: [4], 7: [5]}
+# ---------------------------------------------------------------- level-unlocked objects
+# Each kitchen's level-unlocked objects, by position in its list
+# (`unlockItemsbyLevel`, scenes/KitchenUnlocks.cpp), and the level whose first
+# job shows them: the level whose hint first needs the object (its dish is
+# first ordered there). Each object reads its "UnlockItemWithName_" key, so it
+# stays shown on every later level; an object that reads no key (kitchen 0's
+# juice machine) stands from level 1 and is listed nowhere. Kitchen 3's
+# breakfast groups (1 drinks, 2 pancake topping, 3 eggs and pancakes) are
+# shown by the controller itself from levels 62, 64 and 61.
+UNLOCKS = {
+    # 0 cupcakes, 1 tomato, 2 lettuce, 3 ketchup, 4 yellow cream, 5 hot-dog sauce
+    0: {3: [1], 4: [2], 5: [3], 6: [4], 7: [5], 8: [0]},
+    # 0 tandoor, 1 kheer, 2 pratha sauce, 3 gulab jamun, 4 pratha salad,
+    # 5 shawarma sauce, 6 mandi salad, 7 fries station, 8 mandi sauce, 9 shawarma fries
+    1: {83: [0], 86: [1], 87: [2], 90: [3], 92: [4], 123: [5], 124: [6], 125: [7, 9], 127: [8]},
+    # 0 onion salad, 1 fried-rice sauce, 2 BBQ sauce, 3 fried-rice salad
+    2: {23: [0], 24: [1], 25: [2], 27: [3]},
+    # 0 gol-gappa maker, 4 onion, 5 dosa salad, 6 dosa sauce, 7 poori sauce
+    3: {42: [0], 44: [4], 46: [5], 50: [6], 52: [7]},
+}
+
+def unlocks_of(level):
+    """The unlock numbers of the level's first job."""
+    return list(UNLOCKS.get(kitchen(level), {}).get(level, []))
+
+# ---------------------------------------------------------------- end of level-unlocked objects
 
 # Rough coins per dish, for coin targets a player can reach.
 def dish_coins(order):
@@ -153,7 +175,7 @@ def level_jobs(level, rnd):
         pool = ["A1"]                 # a block with no dish at all: burgers stand in
     jobs = []
     for job in range(3):
-        unlock = UNLOCKS.get(level, []) if job == 0 else []
+        unlock = unlocks_of(level) if job == 0 else []
         if job == 0 and level in TUTORIAL_LEVELS:
             jobs.append(record(level, job, [[TUTORIAL_LEVELS[level]]], "dishes", 300, unlock, 0))
             continue

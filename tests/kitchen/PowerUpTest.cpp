@@ -409,6 +409,7 @@ TEST_F(PowerUps, ALevelStartedWithoutCupcakesHasFive) {
         SCOPED_TRACE(stored);
         SetUp();
         eng::Settings::setInt(GameConstants::totalCupCakes, stored);
+        eng::Settings::setInt("UnlockItemWithName_CupCake", 1);   // an earlier level brought them
         play(1, 1);
         const int expected = stored == 0 ? 5 : stored;
         EXPECT_EQ(cupCakes(), expected);
@@ -419,6 +420,7 @@ TEST_F(PowerUps, ALevelStartedWithoutCupcakesHasFive) {
 
 TEST_F(PowerUps, TheCupcakeGoesToTheLeastPatientCustomerAndRefillsThem) {
     eng::Settings::setInt(GameConstants::totalCupCakes, 6);
+    eng::Settings::setInt("UnlockItemWithName_CupCake", 1);
     play(4, 1);
     // Nobody waits yet: nothing is taken.
     eng::world().tap(cupCake()->gameObject());

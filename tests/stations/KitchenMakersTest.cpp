@@ -91,13 +91,14 @@ TEST_F(KitchenMakersTest, KitchenTwoBakesPiesAndCakesAndPoursSodaAndCoffee) {
     EXPECT_TRUE(desserts->cakeHolders[0]->onPlace);   // a batch of one; the other holders are locked
 }
 
-TEST_F(KitchenMakersTest, KitchenThreeMakesGolGappaAndLassiWhileKitchenTwoStandsStill) {
+TEST_F(KitchenMakersTest, KitchenThreeMakesGolGappaAndLassiAndKitchenTwoIsNotBuilt) {
     play("GamePlayBakery", 4);
     IndianDishesHolderManager* dishes = gm->indianDishesHolderManager.get();
     ASSERT_TRUE(dishes && dishes->golGappyMaker && dishes->chatti_Lassi);
     EXPECT_TRUE(dishes->chatti_Lassi->isWorking);
-    // Kitchen 2's layout is hidden on this level: its machines never started.
-    for (auto& soda : gm->juicer_Soda_Mangaer->juicerSoda) EXPECT_FALSE(soda->isWorking);
+    // The scene builds only the level's kitchen: no soda machine, no pie oven.
+    EXPECT_EQ(gm->juicer_Soda_Mangaer.get(), nullptr);
+    EXPECT_EQ(gm->pieMaker.get(), nullptr);
 
     tapOnScreen(dishes->golGappyMaker->gameObject());
     EXPECT_TRUE(dishes->golGappyMaker->isWorking);
@@ -106,13 +107,19 @@ TEST_F(KitchenMakersTest, KitchenThreeMakesGolGappaAndLassiWhileKitchenTwoStands
     EXPECT_TRUE(dishes->golGappyHolders[0]->onPlace);
 }
 
-TEST_F(KitchenMakersTest, InstantCookingReachesThePieOvenAndTheDishManagersMakers) {
+TEST_F(KitchenMakersTest, InstantCookingReachesTheDishManagersMakers) {
     play("GamePlayBakery", 4);
     gm->activePowerUp(2);
     IndianDishesHolderManager* dishes = gm->indianDishesHolderManager.get();
     ASSERT_TRUE(dishes && dishes->golGappyMaker);
     EXPECT_TRUE(dishes->golGappyMaker->isInstantCook);
     EXPECT_TRUE(dishes->chatti_Lassi->isInstantCook);
+}
+
+TEST_F(KitchenMakersTest, InstantCookingReachesThePieOvenButNotTheCakeMaker) {
+    play("GamePlayBakery", 3);
+    gm->activePowerUp(2);
+    ASSERT_TRUE(gm->pieMaker && gm->cakeMaker);
     EXPECT_TRUE(gm->pieMaker->isInstantCook);
     EXPECT_FALSE(gm->cakeMaker->isInstantCook);
 }
