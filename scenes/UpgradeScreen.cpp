@@ -105,6 +105,10 @@ UpgradeItems* buildCard(const UpgradeCardRow& row, Object* rack, Vec3 at, int32_
     card->tableNumber = restaurant;
     card->boxImage = "gift";
     card->upgradeImages = pictures(row.picture, row.purchases + 1);
+    // A card drawn at its picture's own size: our card pictures are made at the card's size.
+    if (row.nativeSize)
+        for (const auto& p : card->upgradeImages)
+            if (!eng::SpriteRegistry::instance().known(p.name)) eng::SpriteRegistry::instance().define(p.name, kCardSize);
     switch (row.effect) {
     case CardEffect::CookAndBurn:
         card->quantityImage = {"fire", "fire"};

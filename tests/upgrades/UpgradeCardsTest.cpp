@@ -199,6 +199,9 @@ TEST_F(UpgradeScreenTest, TheEggStoveCompletesKeepingItsFirstNumberAndReportsSte
     EXPECT_TRUE(c->isUpgradedComplete);
     EXPECT_EQ(c->unlockedNumber, 1);
     EXPECT_EQ(pictureOf(c), c->upgradeImages[1]);
+    // Drawn at its picture's own size, which the screen's card pictures give as the card's.
+    EXPECT_EQ(c->gameObject()->size().x, 250.0f);
+    EXPECT_EQ(c->gameObject()->size().y, 300.0f);
     bool reported = false;
     for (const auto& e : eng::analytics::recorded())
         if (const auto* text = std::get_if<std::string>(&e.value)) reported |= *text == "Upgrade:0,TableNo:3";
