@@ -20,6 +20,7 @@ const std::vector<Row> kPictures = {
     {"counter", "#9a6a43"}, {"panel_topbar", "#4a3326"}, {"panel_white", "#fffdf8"}, {"panel_slot", "#efe6d6"},
     {"panel_frame", "#3a2a20"}, {"panel_barback", "#5a4638"}, {"panel_dialogue", "#fff4dc"},
     {"panel_loading", "#2a211c"}, {"panel_dim", "#000000a0"}, {"button_green", "#4cc35a"}, {"button_red", "#e0533d"}, {"button_grey", "#9a9a9a"},
+    {"tab_selected", "#f2b33a"}, {"tab_plain", "#b8ab98"},
     {"combo_ring", "o#ffc83a"}, {"counter_2", "#7d5a3c"}, {"panel_hint", "#fff4dc"},
     {"level_stone_done", "o#f2b33a"}, {"level_stone_open", "o#4cc35a"}, {"level_stone_locked", "o#8a8078"},
     {"star_empty", "o#d8cfc0"}, {"map_player", "🧑‍🍳"}, {"map_world_0", "#d9ecd0"}, {"map_world_1", "#f3dfb8"}, {"map_world_2", "#f6d3d8"},

@@ -126,7 +126,7 @@ void buildKitchenHud(KitchenBuild& kitchen) {
     Object* shopBack = dimBackdrop("ShopBackdrop", dialogues);
     putOn(gm->shopDialogue.get(), shopBack);
     if (Object* shop = gm->shopDialogue.get())
-        captionButton(shop, "CloseButton", {370, -220, 0}, {80, 80}, "button_red", "X",
+        captionButton(shop, "CloseButton", {610, -390, 0}, {80, 80}, "button_red", "X",
                [gmRef] { if (gmRef) gmRef->clickOnCrossButtonOfShop(); });
 
     // Drawn over everything: the dialogues, the level-end screen, then the overlay.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frontend/RestaurantBundles.h"
+#include "frontend/Shop.h"
 #include "kitchen/Combo.h"
 #include "kitchen/Customer.h"
 #include "kitchen/CustomerManager.h"
@@ -15,6 +16,7 @@
 #include "kitchen/UiMAnager.h"
 #include "platform/Anim.h"
 #include "platform/Ui.h"
+#include "scenes/MenuPanels.h"
 #include "scenes/SceneKit.h"
 #include "services/BannerAdEnablerDisablerOnLoading.h"
 
@@ -275,7 +277,17 @@ void buildKitchenScene(const std::string& sceneName) {
     gm->imageOfAlertDialogue = picture(node("Alert", warning, {-80, 80}, {90, 90}), "timer");
     gm->iconOfAlertDialogue = {"timer", "customer"};
     gm->rateDialogue = dialogue("RateDialogue", dialogues, "Do you like the game?");
-    gm->shopDialogue = dialogue("ShopDialogue", dialogues, "Shop");
+    // The menu's shop window, its counters here the kitchen's bar.
+    Object* shopDialogue = kit::dialogue("ShopDialogue", dialogues, {kScreenW / 2, kScreenH / 2}, menu::kShopSize,
+                                         "Shop", -menu::kShopSize.y / 2 + 60, 56);
+    gm->shopDialogue = shopDialogue;
+    eng::Ref<GameManager> gmShop = gm;
+    menu::fillShop(shopDialogue)->refreshCounters = [gmShop] {
+        if (!gmShop) return;
+        gmShop->showCoins();
+        gmShop->showGems();
+    };
+    kit::darkTexts(shopDialogue);
     hud.ui->pauseDialogue = dialogue("PauseDialogue", dialogues, "Paused");
     hud.ui->energyDialogue = dialogue("EnergyDialogue", dialogues, "Leave the level? You lose 1 energy.");
     hud.ui->loading = pictureNode("Loading", dialogues, {kScreenW / 2, kScreenH / 2}, {kScreenW, kScreenH}, "panel_loading", false);

@@ -101,7 +101,13 @@ SpinWheel* buildSpinWheel(Object* parent) {
 }
 
 Shop* buildShop(Object* parent) {
-    Object* d = backdropped("Shop", parent, {1300, 850}, "Shop");
+    Object* d = backdropped("Shop", parent, kShopSize, "Shop");
+    Shop* s = fillShop(d);
+    kit::button("Cross", d, {610, -390}, {90, 90}, "button_cross", [d] { hideWithParent(d); });
+    return s;
+}
+
+Shop* fillShop(Object* d) {
     auto* s = d->addComponent<Shop>();
     s->whiteAndBlackSprites = {eng::Sprite{"tab_selected"}, eng::Sprite{"tab_plain"}};
     const char* tabs[] = {"Gems", "Coins"};
@@ -119,7 +125,6 @@ Shop* buildShop(Object* parent) {
     kit::label(s->panel_Coins.get(), "Text", {0, 0}, {1000, 80}, "Watch a video for 100 coins", 40);
     s->freeCoinsButton = kit::captionButton(coins, "FreeCoins", {0, 60}, {420, 120}, "button_green", "Free 100",
                                             [s] { s->clickOnGetFreeCoins(); });
-    kit::button("Cross", d, {610, -390}, {90, 90}, "button_cross", [d] { hideWithParent(d); });
     return s;
 }
 

@@ -20,6 +20,10 @@ EnergyHandler* buildEnergy(eng::Object* parent, eng::Vec3 barAt);
 SpinWheel* buildSpinWheel(eng::Object* parent);
 // The shop window (hidden) under its own backdrop: gems and coins tabs, free coins.
 Shop* buildShop(eng::Object* parent);
+// The shop's tabs, pages and free-coins button on a dialogue of kShopSize; the
+// kitchen's shop is the same window under the kitchen's own backdrop and cross.
+inline constexpr eng::Vec2 kShopSize{1300, 850};
+Shop* fillShop(eng::Object* dialogue);
 // The profile screen (hidden) under its own backdrop, and the button that opens it at `buttonAt`.
 SetProfileValues* buildProfile(eng::Object* parent, eng::Vec3 buttonAt);
 // The four boost buttons in a row under `targetScreen`, and their dialogues

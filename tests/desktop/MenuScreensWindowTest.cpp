@@ -2,7 +2,7 @@
 // reaches it, with a screenshot kept for people to look at: every
 // restaurant's upgrade window from a target screen of that restaurant, the
 // first window's purchase confirmation, the daily wheel of a first day, the
-// energy dialogue and the profile.
+// energy dialogue, the profile and the kitchen's shop.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -110,6 +110,28 @@ TEST_F(DesktopScreens, TheEnergyBarOpensItsDialogueAndTheProfileButtonTheProfile
         EXPECT_EQ(tiles(st), std::vector<std::string>{});
         looksDrawn(shot, 8);
     }
+}
+
+TEST_F(DesktopScreens, TheKitchensShopIsTheMenusShopWindow) {
+    // No gems and the auto-serve's free use spent: its Buy Gems leads to the shop.
+    krtest::SeededMenuRun::Keys keys = wonUpTo(20, 300);
+    keys["noAutoServeBoostFirstUse"] = 1;
+    seed(keys);
+    const std::string script = dir_ / "shop.txt", shot = krtest::shotPath("kitchen-shop.png"), dump = dir_ / "shop.json";
+    {
+        std::ofstream out(script);
+        out << "2.0 click AutoServe\n3.0 click BuyGemsButton\n4.5 click CoinsTab\n";
+    }
+    ASSERT_EQ(krtest::runApp({"--level", "20", "--window", "960x540", "--userdir", user(), "--mute", "--script", script,
+                              "--screenshot", shot, "--after", "6.0", "--dump-state", dump},
+                             40, display_),
+              0);
+    auto st = state(dump);
+    ASSERT_TRUE(st.is_object());
+    EXPECT_TRUE(showsPicture(st, "ShopDialogue")) << st["texts"].dump();
+    EXPECT_TRUE(showsPicture(st, "FreeCoins")) << st["texts"].dump();
+    EXPECT_EQ(tiles(st), std::vector<std::string>{});
+    looksDrawn(shot, 8);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/GameConstants.h"
+#include "frontend/Shop.h"
 #include "kitchen/Combo.h"
 #include "kitchen/UiMAnager.h"
 #include "platform/Analytics.h"
@@ -205,6 +206,23 @@ TEST_F(LevelFlow, TooFewGemsSendTheBuyToTheShopAndItsCloseCountsAsAnOffer) {
     EXPECT_FALSE(offerShown());
     EXPECT_EQ(face(), "failed");
     EXPECT_EQ(gems(), 20);
+}
+
+TEST_F(LevelFlow, TheKitchensShopIsTheMenusShopAndItsFreeCoinsShowOnTheKitchensBar) {
+    play(3, 2);
+    gm->openShopDialogue();
+    ASSERT_TRUE(shown(gm->shopDialogue));
+    Shop* shop = gm->shopDialogue->getComponent<Shop>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(eng::world().tap(gm->shopDialogue->findChild("CoinsTab")));
+    ASSERT_TRUE(shop->freeCoinsButton && shown(shop->freeCoinsButton));
+    const int before = eng::Settings::getInt(GameConstants::totalCoins, 0);
+    // The video the shop asked for has been watched.
+    GameConstants::checkForWatchVideo = Shop::shopCheck;
+    shop->onRewardedVideoCompleted();
+    EXPECT_EQ(eng::Settings::getInt(GameConstants::totalCoins, 0), before + Shop::kFreeCoins);
+    EXPECT_EQ(gm->textForCoins->text, std::to_string(before + Shop::kFreeCoins));
+    EXPECT_FALSE(shown(shop->freeCoinsButton));
 }
 
 TEST_F(LevelFlow, NoOnTheOfferFailsTheLevel) {
