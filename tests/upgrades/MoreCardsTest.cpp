@@ -9,6 +9,7 @@
 
 #include "foundation/ProductsGame.h"
 #include "foundation/achievementManager.h"
+#include "platform/Log.h"
 #include "tests/upgrades/UpgradeFixture.h"
 #include "upgrades/UpgradeAllImagesOnPlay.h"
 
@@ -75,6 +76,27 @@ TEST_F(MoreCards, TheJuicerPushesItsGlassToThePriceCardAndShortensEveryJug) {
     buy(waffle);
     EXPECT_EQ(value("TIMER_OF_JUICER"), 7);
     EXPECT_EQ(value("TIMER_OF_WAFLE"), waffleTime);
+}
+
+TEST_F(MoreCards, AJuicerWithoutItsPriceCardOrGlassesLogsAndStillSells) {
+    openMapTo(1);
+    setValue("TIMER_OF_JUICER", 10);
+    UpgradeItems* glassCard = onLevel("GlassCoinsUpgrade", 0);
+    const std::vector<eng::Sprite> ownPictures = glassCard->upgradeImages;
+    UpgradeItems* juicer = onLevel("JuicerMachineUpgrade", 0);
+    eng::LogCapture log;
+    juicer->linkedCoinsCard = nullptr;
+    buy(juicer);
+    EXPECT_TRUE(log.contains("no linked card"));
+    EXPECT_EQ(value("TIMER_OF_JUICER"), 9);
+    EXPECT_EQ(glassCard->upgradeImages, ownPictures);
+
+    // No glass pictures at all: the tier shows and completes, no glass is read.
+    juicer->upgradedGlassImages.clear();
+    buy(juicer);
+    EXPECT_TRUE(log.contains("no glass picture"));
+    EXPECT_TRUE(juicer->isUpgradedComplete);
+    EXPECT_EQ(value("TIMER_OF_JUICER"), 8);
 }
 
 TEST_F(MoreCards, HummusMakerCountsBowlsAndTheIceCreamCardTakesTwoSecondsAPurchase) {
