@@ -11,6 +11,7 @@ Run from anywhere: python3 tools/make_gamedata.py
 import json
 import os
 import random
+from fractions import Fraction
 
 # ---------------------------------------------------------------- description
 
@@ -37,23 +38,25 @@ def kitchen(level):
 
 # Dishes and the level each first appears on. A tutorial level (1, 21, 41, 81,
 # 121) introduces its first dishes on job 1 with a single customer; the other
-# first levels are where the kitchen's hint for that dish is sent.
+# first levels are where the kitchen's hint for that dish is sent. The drinks,
+# pies and other single products have their hint sent only as a customer's
+# order on a tutorial level, so they come first on that level's later jobs.
 BLOCKS = [
     # (first level, last level, [(order ID, first level)], dishes kept from earlier blocks)
-    (1, 20, [("A1", 1), ("B1", 1), ("D1", 2), ("A2", 3), ("B2", 4), ("A3", 5), ("C1", 6), ("B3", 7)], []),
-    (21, 40, [("A1_0", 21), ("B1_0", 21), ("D1_0", 22), ("A2_0", 23), ("B2_0", 24), ("A3_0", 25),
-              ("C1_0", 26), ("B3_0", 27)], []),
-    (41, 60, [("A1_1", 41), ("B1_1", 41), ("D1_1", 42), ("C1_1", 43), ("B2_1", 44), ("A2_1", 46),
+    (1, 20, [("A1", 1), ("B1", 1), ("D1", 1), ("A2", 3), ("B2", 4), ("A3", 5), ("C1", 6), ("B3", 7)], []),
+    (21, 40, [("A1_0", 21), ("B1_0", 21), ("D1_0", 21), ("A2_0", 23), ("B2_0", 24), ("A3_0", 25),
+              ("C1_0", 21), ("B3_0", 27)], []),
+    (41, 60, [("A1_1", 41), ("B1_1", 41), ("D1_1", 41), ("C1_1", 41), ("B2_1", 44), ("A2_1", 46),
               ("A3_1", 50), ("B3_1", 52)], []),
     (61, 80, [("E1", 61), ("P1", 61), ("D3", 62), ("E2", 63), ("P2", 64), ("D4", 65), ("E3", 66)],
      ["A1_1", "B1_1", "D1_1", "C1_1", "A2_1", "B2_1", "A3_1", "B3_1"]),
-    (81, 100, [("A1_2", 81), ("B1_2", 81), ("D1_2", 83), ("C1_2", 84), ("A2_2", 86), ("B2_2", 87),
+    (81, 100, [("A1_2", 81), ("B1_2", 81), ("D1_2", 81), ("C1_2", 81), ("A2_2", 86), ("B2_2", 87),
                ("A3_2", 90), ("B3_2", 92)], []),
     (101, 120, [("C2", 101), ("W1", 101), ("D2", 102), ("F1", 103), ("C3", 104), ("C4", 105), ("C5", 106),
                 ("C6", 107), ("C7", 108), ("C8", 109), ("C9", 110), ("C10", 111), ("C11", 112), ("C12", 113)],
      ["A1_0", "B1_0", "D1_0", "A2_0", "B2_0", "A3_0", "C1_0", "B3_0"]),
-    (121, 140, [("A1_3", 121), ("B1_3", 121), ("C1_3", 122), ("A2_3", 123), ("B2_3", 124), ("A3_3", 125),
-                ("D1_3", 126), ("B3_3", 127)],
+    (121, 140, [("A1_3", 121), ("B1_3", 121), ("C1_3", 121), ("A2_3", 123), ("B2_3", 124), ("A3_3", 125),
+                ("D1_3", 121), ("B3_3", 127)],
      ["A1_2", "B1_2", "D1_2", "C1_2", "A2_2", "B2_2", "A3_2", "B3_2"]),
 ]
 # Dishes no kitchen can serve yet: their stoves, makers, machines, plates,
@@ -63,9 +66,14 @@ BLOCKS = [
 # expected-failure table, tests/bot/ExpectedFailures.h). Take a dish out when
 # its kitchen serves it, regenerate, and remove the jobs the bot now wins.
 NOT_SERVABLE_YET = {
-    "D1_2",                                                              # naan (served; level 100 job 2 not yet won with it)
     "A1_3", "A2_3", "A3_3",                                              # shawarma
 }
+# Levels whose orders are drawn again (another draw of the same shape: the
+# customers, dishes per customer and targets stay), each with why.
+REDRAWN = {
+    53: 5,   # job 3 forbids binning: earlier draws left a poori on its stove into its burn
+}
+
 # Levels whose first job is played by a single customer: the tutorial levels and
 # the breakfast introduction.
 TUTORIAL_LEVELS = {1: "A1", 21: "A1_0", 41: "A1_1", 61: "E1", 81: "A1_2", 121: "A1_3"}
@@ -104,12 +112,19 @@ def dish_coins(order):
     richness = {"1": 12, "2": 15, "3": 17}
     return richness.get(order[1], 12) if order[0] in "ABEP" else 12
 
-# Level 1's jobs, written out: a one-burger tutorial, then a burger-only job.
+# Level 1's jobs, written out: a one-burger tutorial, a burger-only job, then
+# hot dogs and the juice (whose hint shows only on a tutorial level).
 LEVEL_ONE = [
     {"customers": [["A1"]], "task": "dishes", "patience": 300},
     {"customers": [["A1"], ["A1"], ["A1"], ["A1"]], "task": "dishes", "patience": 90},
-    {"customers": [["A1"], ["B1"], ["A1"], ["B1"], ["A1"]], "task": "coins", "patience": 90},
+    {"customers": [["A1"], ["B1"], ["D1"], ["A1"], ["B1"]], "task": "coins", "patience": 90},
 ]
+
+# The share of a job's most (dishes, coins, happy customers) that its target
+# asks for at least; a later job of the level never asks for fewer dishes'
+# worth, nor the same job of a later level with the same task.
+SHARE = {"dishes": Fraction(3, 5), "coins": Fraction(3, 5), "clock": Fraction(3, 5), "thumbs": Fraction(1, 2)}
+CLOCK_PER_CUSTOMER = 25            # seconds of a clock job's clock per customer
 
 # ---------------------------------------------------------------- generator
 
@@ -131,6 +146,13 @@ def dishes_for(level):
             pool += [d for d, _ in intro] + kept
     return sorted(set(servable_or_all(pool))), []
 
+def run_of(level):
+    """The first level of the level's run: its block, or 141 for the last twenty."""
+    for first, last, _, _ in BLOCKS:
+        if first <= level <= last:
+            return first
+    return LAST_LEVEL - 19
+
 def block_step(level):
     for first, last, _, _ in BLOCKS:
         if first <= level <= last:
@@ -139,21 +161,72 @@ def block_step(level):
 
 def patience(level):
     if level <= 20: return 90 - level
-    if level <= 140: return 60
-    return 50
+    if level <= 140: return 66 - block_step(level) // 4
+    return 54 - (level - 141) // 5
 
-def record(level, job, customers, task, patience_s, unlock, side):
+def counts_on_happiness(task, side):
+    # A customer turns angry at half its patience: where the target counts
+    # happy customers or forbids an angry one, that half is what the job gives.
+    return task == "thumbs" or side == 3
+
+def family(order):
+    """The dishes of one plate kind: "A1_1" to "A3_1" are all dosas."""
+    return order[0] + order[2:]
+
+class Run:
+    """What the jobs of a run asked for so far: a later job of the level, or
+    the same job of a later level, has no fewer dishes per customer and its
+    target no fewer dishes' worth (than the same task's on earlier levels)."""
+    def __init__(self):
+        self.mean = {}                  # job -> dishes per customer
+        self.demand = {}                # (job, task) -> dishes' worth of target
+        self.level_mean = Fraction(0)
+        self.level_demand = Fraction(0)
+
+    def new_level(self):
+        self.level_mean = Fraction(0)
+        self.level_demand = Fraction(0)
+
+    def floor_mean(self, job):
+        return max(self.mean.get(job, Fraction(0)), self.level_mean)
+
+    def floor_demand(self, job, task):
+        return max(self.demand.get((job, task), Fraction(0)), self.level_demand)
+
+    def took(self, job, task, mean, demand):
+        self.mean[job] = self.level_mean = mean
+        self.demand[(job, task)] = self.level_demand = demand
+
+def ceil_frac(x):
+    return -((-x.numerator) // x.denominator)
+
+def targets(customers, task, floor):
+    """The job's target: its share of the most, raised to the floor (in
+    dishes' worth); returns the record's target members and the dishes' worth
+    the rounded target asks for."""
     total = sum(len(c) for c in customers)
     coins = sum(dish_coins(o) for c in customers for o in c)
-    clock = task == "clock"
-    return {
-        "Time": len(customers) * 25 if clock else 0,
-        "Dishes": max(1, (total * 3) // 4) if task == "dishes" else 0,
-        # Half the customers happy: with the base kitchen (one stove and one
-        # plate of a kind) a customer arriving while others wait is served too
-        # late to stay happy.
-        "Thumbs Up": max(1, (len(customers) + 1) // 2) if task == "thumbs" else 0,
-        "Coins": (coins * 6) // 10 if task in ("coins", "clock") else 0,
+    people = len(customers)
+    demand = max(SHARE[task] * total, floor)
+    out = {"Dishes": 0, "Thumbs Up": 0, "Coins": 0}
+    if task == "dishes":
+        out["Dishes"] = max(1, ceil_frac(demand))
+        asked = Fraction(out["Dishes"])
+    elif task == "thumbs":
+        out["Thumbs Up"] = min(people, max(1, ceil_frac(demand * people / total)))
+        asked = Fraction(out["Thumbs Up"] * total, people)
+    else:
+        out["Coins"] = max(1, ceil_frac(demand * coins / total))
+        asked = Fraction(out["Coins"] * total, coins)
+    return out, asked
+
+def record(level, job, customers, task, patience_s, unlock, side, floor):
+    goal, asked = targets(customers, task, floor)
+    rec = {
+        "Time": len(customers) * CLOCK_PER_CUSTOMER if task == "clock" else 0,
+        "Dishes": goal["Dishes"],
+        "Thumbs Up": goal["Thumbs Up"],
+        "Coins": goal["Coins"],
         "Key": 1 if job == 2 else 0,
         "Customer Time": patience_s,
         "Side Target Number": side,
@@ -161,72 +234,88 @@ def record(level, job, customers, task, patience_s, unlock, side):
         "Unlock Items": unlock,
         "Customers": [{"Order %d" % (n + 1): o for n, o in enumerate(c)} for c in customers],
     }
+    return rec, asked
 
-def family(order):
-    """The dishes of one plate kind: "A1_1" to "A3_1" are all dosas."""
-    return order[0] + order[2:]
+def dish_counts(count, mean, most, rnd):
+    """Dishes per customer for `count` customers: `mean` on average (rounded
+    up to whole dishes), at most `most` each, spread at random."""
+    total = min(count * most, ceil_frac(mean * count))
+    sizes = [1] * count
+    for _ in range(total - count):
+        room = [i for i in range(count) if sizes[i] < most]
+        sizes[rnd.choice(room)] += 1
+    return sizes
 
-def level_jobs(level, rnd):
-    if level == 1:
-        return [record(1, j, job["customers"], job["task"], job["patience"], [], 0)
-                for j, job in enumerate(LEVEL_ONE)]
+def level_jobs(level, run, rnd):
+    run.new_level()
     pool, new = dishes_for(level)
     if not pool:
         pool = ["A1"]                 # a block with no dish at all: burgers stand in
+    step = block_step(level)          # how far into its run the level is
+    most = 1 if step < 3 else 2 if step < 7 else 3
+    # A pool of one plate kind is made on one open stove and one plate: a
+    # customer ordering two of them would wait for both in turn.
+    if len({family(d) for d in pool}) == 1:
+        most = 1
     jobs = []
     for job in range(3):
         unlock = unlocks_of(level) if job == 0 else []
-        if job == 0 and level in TUTORIAL_LEVELS:
-            jobs.append(record(level, job, [[TUTORIAL_LEVELS[level]]], "dishes", 300, unlock, 0))
-            continue
-        step = block_step(level)      # how far into its kitchen's run the level is
-        count = min(12, 4 + step // 4 + job)
-        most = 1 if step < 3 else 2 if step < 7 else 3
-        # A pool of one plate kind is made on one open stove and one plate: a
-        # customer ordering two of them would wait for both in turn.
-        if len({family(d) for d in pool}) == 1:
-            most = 1
-        customers = []
-        for c in range(count):
-            k = rnd.randint(1, most)
-            orders = rnd.sample(pool, k) if len(pool) >= k else [rnd.choice(pool) for _ in range(k)]
-            if c == 0 and new:
-                orders[0] = new[0]    # the new dish comes first, so its hint shows
-            customers.append(orders)
         task = ["dishes", "coins", "clock"][job]
         if level % 5 == 0 and job == 1: task = "thumbs"
         side = 0
         if step >= 8 and job == 2 and level % 4 == 1:
             side = (level // 4) % 3 + 1
-        # A customer turns angry at half its patience: the jobs where that
-        # counts (happy customers, no angry customer) get more patient ones.
-        wait = patience(level) * 2 if task == "thumbs" or side == 3 else patience(level)
-        jobs.append(record(level, job, customers, task, wait, unlock, side))
+        wait = patience(level)
+        if level == 1:
+            customers, task, wait = LEVEL_ONE[job]["customers"], LEVEL_ONE[job]["task"], LEVEL_ONE[job]["patience"]
+        elif job == 0 and level in TUTORIAL_LEVELS:
+            customers, task, wait = [[TUTORIAL_LEVELS[level]]], "dishes", 300
+        else:
+            count = min(12, 4 + step // 4 + job)
+            wish = Fraction(1) if step < 3 else Fraction(13, 10) + Fraction(step - 3, 20) + Fraction(job, 10)
+            sizes = dish_counts(count, max(wish, run.floor_mean(job)), most, rnd)
+            customers = []
+            fresh = [d for d in new if not (job == 0 and level in TUTORIAL_LEVELS)]
+            for c, k in enumerate(sizes):
+                orders = rnd.sample(pool, k) if len(pool) >= k else [rnd.choice(pool) for _ in range(k)]
+                if c < len(fresh) and fresh[c] not in orders:
+                    orders[0] = fresh[c]  # each new dish comes early, so its hint shows
+                customers.append(orders)
+        if counts_on_happiness(task, side):
+            wait *= 2
+        rec, asked = record(level, job, customers, task, wait, unlock, side, run.floor_demand(job, task))
+        run.took(job, task, Fraction(sum(len(c) for c in customers), len(customers)), asked)
+        jobs.append(rec)
     return jobs
 
 def bonus_jobs(rnd):
     """The bonus level: kitchen 0's dishes at the end of its run; no key."""
     pool = sorted(set(servable_or_all([d for d, _ in BLOCKS[0][2]])))
+    run = Run()
     jobs = []
     for job in range(3):
         count = 6 + job * 2
         customers = [rnd.sample(pool, k) if len(pool) >= k else [rnd.choice(pool)]
                      for k in (rnd.randint(1, 2) for _ in range(count))]
         task = ["dishes", "coins", "clock"][job]
-        rec = record(BONUS_LEVEL, job, customers, task, patience(20), [], 0)
+        rec, asked = record(BONUS_LEVEL, job, customers, task, patience(20), [], 0, run.floor_demand(job, task))
+        run.took(job, task, Fraction(1), asked)
         rec["Key"] = 0
         rec["GP_NO"] = 0
         jobs.append(rec)
     return jobs
 
 def build():
-    placeholder = [[record(1, 0, [["A1"]], "dishes", 90, [], 0)]]
-    levels = [placeholder]
+    placeholder = [record(1, 0, [["A1"]], "dishes", 90, [], 0, 0)[0]]
+    levels = [[placeholder]]
+    run = None
     for level in range(1, LAST_LEVEL + 1):
+        if run is None or run_of(level) == level:
+            run = Run()
         # A generator per level: a change to one kitchen's dishes leaves the
         # other levels' orders as they were.
-        rnd = random.Random(20240611 * 1000 + level)
-        levels.append([[j] for j in level_jobs(level, rnd)])
+        rnd = random.Random(20240611 * 1000 + level + 1000000 * REDRAWN.get(level, 0))
+        levels.append([[j] for j in level_jobs(level, run, rnd)])
     rnd = random.Random(20240611 * 1000 + BONUS_LEVEL)
     levels.append([[j] for j in bonus_jobs(rnd)])
     return [levels]

@@ -86,17 +86,14 @@ JobReport Career::play(int level, int job, bool withInput) {
         return r;
     }
     r.kitchen = economy_->gpNumber;
-    eng::world().loadScene(kitchenSceneFor(r.kitchen));
-    eng::world().flushSceneLoad();
-    bot_.newJob();
-
-    double t = 0;
-    eng::world().frame(kActingStep);
-    GameManager* gm = GameManager::instance.get();
+    GameManager* gm = openLoaded();
     if (!gm) {
         r.end = "no kitchen";
         return r;
     }
+    bot_.newJob();
+
+    double t = 0;
     const double limit = gm->targetLTime + gm->totalCustomersOfLevel * (gm->targetLCustomerTime + 60.0) + 120.0;
     bool acting = false;   // the last look ended in a tap
     double nextLook = 0;
@@ -144,6 +141,23 @@ JobReport Career::play(int level, int job, bool withInput) {
     r.unmade = bot_.unmade();
     leaveKitchen(withInput, t);
     return r;
+}
+
+bool Career::open(int level, int job) {
+    eng::random::seed(seedOf(level, job));
+    return economy_ && economy_->initializeData(level, job) && openLoaded();
+}
+
+GameManager* Career::openLoaded() {
+    eng::world().loadScene(kitchenSceneFor(economy_->gpNumber));
+    eng::world().flushSceneLoad();
+    eng::world().frame(kActingStep);
+    return GameManager::instance.get();
+}
+
+void Career::close() {
+    double t = 0;
+    leaveKitchen(false, t);
 }
 
 // A player taps Home once the level-end screen offers it; with no input the

@@ -8,6 +8,7 @@
 
 #include "tests/bot/PlayerBot.h"
 
+class GameManager;
 class ItemsEconomy;
 
 namespace bot {
@@ -42,6 +43,12 @@ public:
     // Opens the job and plays it to its end; false input plays it untouched.
     JobReport play(int level, int job, bool withInput);
 
+    // Opens the job's kitchen and runs its first frame (the set-up); false
+    // when the job does not load or no kitchen comes up. `close` goes back to
+    // the menu as a player leaving would.
+    bool open(int level, int job);
+    void close();
+
     // Every job of the level table, in order.
     struct Job { int level = 0; int job = 0; int kitchen = 0; };
     std::vector<Job> jobs() const;
@@ -49,6 +56,8 @@ public:
     static unsigned seedOf(int level, int job) { return static_cast<unsigned>(level * 10 + job); }
 
 private:
+    // The kitchen of the loaded job, after its first frame.
+    GameManager* openLoaded();
     void leaveKitchen(bool withInput, double& t);
     ItemsEconomy* economy_ = nullptr;
     std::string table_;

@@ -155,6 +155,8 @@ struct ProductId {
     bool (*is)(const Object&);
     std::string (ProductsGame::*id)() const;
 };
+} // namespace
+
 std::string productId(const Object* o) {
     static const ProductId rows[] = {
         {isA<Nan>, &ProductsGame::nan_ID},
@@ -173,6 +175,8 @@ std::string productId(const Object* o) {
         if (r.is(*o)) return (products->*r.id)();
     return "";
 }
+
+namespace {
 
 // --- tap makers: a tap starts a batch (its ring shows while it works); the
 // products go to their holders

@@ -86,6 +86,10 @@ Sight look();
 // use it, an add-on on a plate with its main item that lacks it.
 bool plateTakes(const SeenServable& p, const std::string& ingredient, bool fromStation);
 
+// The order ID of a product handed over on its own (a naan, a pie, a lassi
+// glass...), "" for anything else.
+std::string productId(const eng::Object* o);
+
 // Every name the dishes held by a holder of this name are made of (from the
 // order catalogue, as the bubbles show them).
 const std::vector<std::string>& familyOf(const std::string& base);
