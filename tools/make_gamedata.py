@@ -71,7 +71,7 @@ NOT_SERVABLE_YET = {
 # Levels whose orders are drawn again (another draw of the same shape: the
 # customers, dishes per customer and targets stay), each with why.
 REDRAWN = {
-    53: 5,   # job 3 forbids binning: earlier draws left a poori on its stove into its burn
+    53: 5,   # job 3 forbids binning; in earlier draws a poori waited on its fryer into its burn, which looks cooked at first, and was binned by the tap that took it off
 }
 
 # Levels whose first job is played by a single customer: the tutorial levels and

@@ -127,8 +127,6 @@ TEST(ShippedLevelTable, EveryJobOrdersOnlyWhatItsKitchenShowsAtItsLevel) {
     bot::Career career(data.path());
     const auto jobs = career.jobs();
     ASSERT_GE(jobs.size(), static_cast<size_t>(kLastLevel));
-    const json table = shippedTable();
-    ASSERT_FALSE(table.is_discarded());
     for (const auto& j : jobs) {
         const std::string at = "level " + std::to_string(j.level) + " job " + std::to_string(j.job);
         ASSERT_TRUE(career.open(j.level, j.job)) << at << " does not open";
@@ -139,11 +137,12 @@ TEST(ShippedLevelTable, EveryJobOrdersOnlyWhatItsKitchenShowsAtItsLevel) {
             << at << ": its kitchen's layout is not shown";
         const Shown kitchen = Shown::ofKitchen();
         std::set<std::string> checked;
-        for (const std::string& id : ordersOf(table[0][static_cast<size_t>(j.level)][static_cast<size_t>(j.job - 1)][0])) {
-            if (!checked.insert(id).second || listed(j.level, j.job, id)) continue;
-            const std::string missing = kitchen.missingFor(id);
-            EXPECT_EQ(missing, "") << at << " (kitchen " << j.kitchen << ") orders " << id;
-        }
+        for (const auto& customer : ItemsEconomy::instance->levelDataList)
+            for (const std::string& id : customer) {
+                if (!checked.insert(id).second || listed(j.level, j.job, id)) continue;
+                EXPECT_EQ(kitchen.missingFor(id), "") << at << " (kitchen " << j.kitchen << ") orders " << id;
+            }
+        EXPECT_FALSE(checked.empty()) << at << " orders nothing";
         career.close();
     }
 }
@@ -254,6 +253,32 @@ TEST(ShippedLevelTable, TutorialJobsAreOneCustomerOrderingTheTaughtSet) {
     }
 }
 
+// A dish whose hint is sent on one level only is first ordered there: the
+// add-ons on the levels their plates send them (as kitchens.md lists them),
+// the drinks and products, whose hints come only with a customer's order on
+// a tutorial level, on that tutorial level.
+TEST(ShippedLevelTable, DishesAreFirstOrderedWhereTheirHintsAreSent) {
+    const std::map<std::string, int> firstOn = {
+        {"A2", 3},     {"B2", 4},     {"A3", 5},     {"B3", 7},     {"A2_0", 23},  {"B2_0", 24},
+        {"A3_0", 25},  {"B3_0", 27},  {"A2_1", 46},  {"A3_1", 50},  {"B3_1", 52},  {"A2_2", 86},
+        {"B2_2", 87},  {"A3_2", 90},  {"B3_2", 92},  {"A2_3", 123}, {"B2_3", 124}, {"A3_3", 125},
+        {"B3_3", 127}, {"D1", 1},     {"C1_0", 21},  {"D1_0", 21},  {"C1_1", 41},  {"D1_1", 41},
+        {"C1_2", 81},  {"D1_2", 81},  {"D1_3", 121},
+    };
+    const json table = shippedTable();
+    ASSERT_FALSE(table.is_discarded());
+    std::map<std::string, int> first;
+    for (int level = kLastLevel; level >= 1; --level)
+        for (const auto& rec : table[0][static_cast<size_t>(level)])
+            for (const std::string& id : ordersOf(rec[0])) first[id] = level;
+    // The shawarma's add-on dishes wait for its plates.
+    const std::set<std::string> notOrderedYet = {"A2_3", "A3_3"};
+    for (const auto& [id, level] : firstOn) {
+        if (notOrderedYet.count(id) && !first.count(id)) continue;
+        EXPECT_EQ(first.count(id) ? first[id] : 0, level) << id;
+    }
+}
+
 // Within a level each job has more customers, no fewer dishes per customer,
 // a target of no fewer dishes' worth and a pace no slower than the job
 // before; along a run each job rises the same way level by level (its target
@@ -276,8 +301,9 @@ TEST(ShippedLevelTable, JobsRiseWithinALevelAndAlongARun) {
                 EXPECT_GE(j.customers, before.customers) << at << " than " << than;
                 EXPECT_GE(j.perCustomer() + kEps, before.perCustomer()) << at << " than " << than;
                 EXPECT_LE(j.patience, before.patience) << at << " than " << than;
-                if (j.task == "clock" && before.task == "clock")
+                if (j.task == "clock" && before.task == "clock") {
                     EXPECT_LE(j.clockPerCustomer, before.clockPerCustomer) << at << " than " << than;
+                }
             };
             if (n > 0) {
                 const Job& before = jobs[n - 1];
@@ -288,8 +314,9 @@ TEST(ShippedLevelTable, JobsRiseWithinALevelAndAlongARun) {
             if (auto it = lastOfJob.find(static_cast<int>(n)); it != lastOfJob.end())
                 rises(it->second, "the level before");
             const auto key = std::make_pair(static_cast<int>(n), j.task);
-            if (auto it = lastDemand.find(key); it != lastDemand.end())
+            if (auto it = lastDemand.find(key); it != lastDemand.end()) {
                 EXPECT_GE(j.demand + kEps, it->second) << at << ": " << j.task << " target below an earlier level's";
+            }
             lastDemand[key] = j.demand;
             lastOfJob[static_cast<int>(n)] = j;
         }
