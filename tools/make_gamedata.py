@@ -82,7 +82,9 @@ TUTORIAL_LEVELS = {1: "A1", 21: "A1_0", 41: "A1_1", 61: "E1", 81: "A1_2", 121: "
 # Each kitchen's level-unlocked objects, by position in its list
 # (`unlockItemsbyLevel`, scenes/KitchenUnlocks.cpp), and the level whose first
 # job shows them: the level whose hint first needs the object (its dish is
-# first ordered there). Each object reads its "UnlockItemWithName_" key, so it
+# first ordered there; the naan's and gol gappa's hints come only with an
+# order on a tutorial level, so the tandoor and the gol-gappa maker come on
+# their run's first level). Each object reads its "UnlockItemWithName_" key, so it
 # stays shown on every later level; an object that reads no key (kitchen 0's
 # juice machine) stands from level 1 and is listed nowhere. Kitchen 3's
 # breakfast groups (1 drinks, 2 pancake topping, 3 eggs and pancakes) are
@@ -92,11 +94,11 @@ UNLOCKS = {
     0: {3: [1], 4: [2], 5: [3], 6: [4], 7: [5], 8: [0]},
     # 0 tandoor, 1 kheer, 2 pratha sauce, 3 gulab jamun, 4 pratha salad,
     # 5 shawarma sauce, 6 mandi salad, 7 fries station, 8 mandi sauce, 9 shawarma fries
-    1: {83: [0], 86: [1], 87: [2], 90: [3], 92: [4], 123: [5], 124: [6], 125: [7, 9], 127: [8]},
+    1: {81: [0], 86: [1], 87: [2], 90: [3], 92: [4], 123: [5], 124: [6], 125: [7, 9], 127: [8]},
     # 0 onion salad, 1 fried-rice sauce, 2 BBQ sauce, 3 fried-rice salad
     2: {23: [0], 24: [1], 25: [2], 27: [3]},
     # 0 gol-gappa maker, 4 onion, 5 dosa salad, 6 dosa sauce, 7 poori sauce
-    3: {42: [0], 44: [4], 46: [5], 50: [6], 52: [7]},
+    3: {41: [0], 44: [4], 46: [5], 50: [6], 52: [7]},
 }
 
 def unlocks_of(level):

@@ -49,6 +49,7 @@ TEST(PlayerBotCareer, EveryShippedJobIsWonExceptTheListedOnes) {
 class PlayerBotIdle : public ::testing::TestWithParam<int> {};
 
 constexpr int kIdleChunk = 20;
+constexpr int kIdleChunks = 8;
 
 TEST_P(PlayerBotIdle, NoJobIsWonWithNoInput) {
     krtest::QuietLog quiet;
@@ -56,16 +57,18 @@ TEST_P(PlayerBotIdle, NoJobIsWonWithNoInput) {
     Career career(data.path());
     const bot::JobFilter filter = bot::JobFilter::fromEnvironment();
     const int first = GetParam() * kIdleChunk + 1;
+    const bool lastChunk = GetParam() == kIdleChunks - 1;   // takes the bonus level too
     std::vector<JobReport> idle;
     for (const auto& j : career.jobs()) {
-        if (j.level < first || j.level >= first + kIdleChunk || !filter.keeps(j)) continue;
+        if (j.level < first || (!lastChunk && j.level >= first + kIdleChunk) || !filter.keeps(j)) continue;
         idle.push_back(career.play(j.level, j.job, false));
     }
     for (const auto& fault : bot::careerFaults({}, idle, {})) ADD_FAILURE() << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PlayerBotIdle, ::testing::Range(0, 8), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Levels, PlayerBotIdle, ::testing::Range(0, kIdleChunks), [](const auto& info) {
     const int first = info.param * kIdleChunk + 1;
+    if (info.param == kIdleChunks - 1) return "From" + std::to_string(first) + "On";
     return "From" + std::to_string(first) + "To" + std::to_string(first + kIdleChunk - 1);
 });
 

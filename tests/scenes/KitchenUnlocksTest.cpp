@@ -62,9 +62,10 @@ TEST_F(KitchenUnlocks, EachLevelUnlockedObjectComesOnItsLevelAndStaysAfterIt) {
     int checked = 0;
     for (const Unlock& u : unlocks) {
         SCOPED_TRACE("level " + std::to_string(u.level) + ", object " + std::to_string(u.index));
-        const int gp = mapKitchenOf(u.level);
-        ASSERT_EQ(mapKitchenOf(u.level - 1), gp) << "an object comes on its kitchen's first level";
-        open(u.level - 1, 2);
+        // On its run's first level (the tandoor, the gol-gappa maker) the
+        // level's later job, opened before its first, shows it hidden.
+        const bool runStart = mapKitchenOf(u.level - 1) != mapKitchenOf(u.level);
+        open(runStart ? u.level : u.level - 1, 2);
         Object* o = unlocked(u.index);
         if (!o) {   // a kind still to be placed in this kitchen
             krtest::leaveKitchen();
