@@ -1,5 +1,5 @@
 // The poured drinks of the kitchen scenes and their managers. Kitchen 0 has
-// the juice machine over "Glass 1" to "Glass 3"; kitchen 2 the soda holders
+// the juice machine beside "Glass 1" to "Glass 3"; kitchen 2 the soda holders
 // above the soda machines ("_0") and, for the bakery, the waffles and the
 // coffee glasses (built with their machines); kitchen 3 the tea pot and three
 // cups ("_1") and, for breakfast, the juice jug and the coffee jug with three
@@ -28,6 +28,7 @@ using eng::Vec2;
 using eng::Vec3;
 
 constexpr float kCounterY = 565;
+constexpr float kJugY = 548;   // the breakfast jugs stand at the counter's back, clear of the add-ons below
 
 std::vector<eng::Sprite> tiers(const std::string& art) { return {art, art + "_1", art + "_2"}; }
 
@@ -99,13 +100,14 @@ P* pourer(Object* parent, const std::string& name, const std::string& art, Vec3 
 void buildJuiceMachine(Object* layout, GameManager* gm) {
     GlassHolderManager* glasses = managerOf(gm, "GlassHolderManager", gm->glassHolderManager);
     Object* station = eng::newObject("JuiceStation", layout);
-    const Vec3 machineAt{1150, 680, 0};
+    // On the counter beside its glasses, clear of the plates below.
+    const Vec3 machineAt{960, kCounterY, 0};
     auto* machine = station->addComponent<Juicer>();
     machine->gameManager = gm;
-    Object* picture = pictureAt("Juicer", station, "juice_machine", machineAt, {220, 110}, false);
+    Object* picture = pictureAt("Juicer", station, "juice_machine", machineAt, {110, 90}, false);
     machine->originalJuicer = picture;
     machine->upgradeImage = tiers("juice_machine");
-    machine->timer = ringTimer(station, machineAt + Vec3{60, 0, 0});
+    machine->timer = ringTimer(station, machineAt + Vec3{-120, 0, 0});
     for (int i = 0; i < 3; ++i) {
         const Vec3 at{1080.0f + 70.0f * i, kCounterY, 0};
         // Shown from the start: a glass that read no key would vanish after its level.
@@ -114,7 +116,7 @@ void buildJuiceMachine(Object* layout, GameManager* gm) {
         g->juicer = machine;
         g->isLocked = i != 0;
         machine->streams.push_back(
-            pictureAt("Stream " + std::to_string(i + 1), picture, "juice_stream", at + Vec3{0, 50, 0}, {12, 50}, false, false));
+            pictureAt("Stream " + std::to_string(i + 1), picture, "juice_stream", at + Vec3{0, -45, 0}, {12, 50}, false, false));
         glasses->glasses.push_back(g);
     }
     machine->glass = glasses->glasses[0]->gameObject();
@@ -220,7 +222,7 @@ void buildTea(Object* layout, GameManager* gm) {
 // in the group the controller shows from level 62.
 void buildBreakfastDrinks(Object* drinks, GameManager* gm) {
     GlassHolderManager* glasses = managerOf(gm, "GlassHolderManager", gm->glassHolderManager);
-    auto* juice = pourer<BreakFastJuicer>(drinks, "BreakFastJuicer", "breakfast_juice_jug", {1530, kCounterY, 0}, gm);
+    auto* juice = pourer<BreakFastJuicer>(drinks, "BreakFastJuicer", "breakfast_juice_jug", {1530, kJugY, 0}, gm);
     for (int i = 0; i < 3; ++i) {
         auto* g = glassAt<JuiceGlass>(drinks, "JuiceGlass " + std::to_string(i + 1), "breakfast_juice_glass",
                                       {1340.0f + 60.0f * i, kCounterY, 0}, i, {50, 60});
@@ -232,7 +234,7 @@ void buildBreakfastDrinks(Object* drinks, GameManager* gm) {
     juice->glass = glasses->juiceGlasses[0]->gameObject();
     gm->juicerBreakfast = juice;
 
-    auto* coffee = pourer<BreakFastCoffee>(drinks, "BreakFastCoffee", "breakfast_coffee_jug", {1630, kCounterY, 0}, gm);
+    auto* coffee = pourer<BreakFastCoffee>(drinks, "BreakFastCoffee", "breakfast_coffee_jug", {1630, kJugY, 0}, gm);
     for (int i = 0; i < 3; ++i) {
         auto* g = glassAt<CoffeeGlass>(drinks, "CoffeeGlass " + std::to_string(i + 1), "breakfast_coffee_glass",
                                        {1720.0f + 60.0f * i, kCounterY, 0}, i, {50, 60});

@@ -105,7 +105,7 @@ Object* makersOf(Object* layout) {
 void buildTandoorAndCane(Object* layout, GameManager* gm, bool unlocksByLevel) {
     IndianDishesHolderManager* dishes = indianDishesManagerOf(gm, layout);
     Object* makers = makersOf(layout);
-    const Vec3 tandoorAt{1000, 680, 0};
+    const Vec3 tandoorAt{870, 680, 0};
     auto* tandoor = tapMaker<Tandoor>(makers, "Tandoor", "tandoor_oven", tandoorAt);
     tandoor->byDefaultUnlock = !unlocksByLevel;
     tandoor->indianDishesHolderManager = dishes;
@@ -114,10 +114,10 @@ void buildTandoorAndCane(Object* layout, GameManager* gm, bool unlocksByLevel) {
     tandoor->productTemplate = productTemplate<Nan>(tandoor->gameObject(), "Nan", "naan", tandoorAt, false)->gameObject();
     dishes->tandoor = tandoor;
 
-    auto* cane = drinkMachine<SugerCaneMachine>(makers, "SugerCaneMachine", "sugar_cane_machine", {1400, 680, 0});
+    auto* cane = drinkMachine<SugerCaneMachine>(makers, "SugerCaneMachine", "sugar_cane_machine", {1360, 680, 0});
     cane->indianDishesHolderManager = dishes;
     tieredFrames(cane, "sugar_cane_machine");
-    drinkTemplate<SugerCan_JuiceGlass>(cane, "sugar_cane_glass", {1400, 680, 0});
+    drinkTemplate<SugerCan_JuiceGlass>(cane, "sugar_cane_glass", {1360, 680, 0});
     dishes->sugerCaneMachine = cane;
 }
 
@@ -125,7 +125,7 @@ void buildTandoorAndCane(Object* layout, GameManager* gm, bool unlocksByLevel) {
 // level, so it is always built, and stands only where the "_3" set is played.
 void buildHummusMaker(Object* layout, GameManager* gm, bool played) {
     IndianDishesHolderManager* dishes = indianDishesManagerOf(gm, layout);
-    const Vec3 hummusAt{1200, 680, 0};
+    const Vec3 hummusAt{1115, 680, 0};
     auto* hummus = tapMaker<HummusMaking>(makersOf(layout), "HummusMaking", "hummus_maker", hummusAt);
     hummus->byDefaultUnlock = true;
     hummus->indianDishesHolderManager = dishes;
@@ -142,10 +142,10 @@ void buildHummusMaker(Object* layout, GameManager* gm, bool played) {
 // Kitchen 1's "_3" set: the coffee-cup machine and the fries station's smoke.
 void buildCoffeeAndFries(Object* layout, GameManager* gm) {
     IndianDishesHolderManager* dishes = indianDishesManagerOf(gm, layout);
-    auto* coffee = drinkMachine<CoffeeMachine>(makersOf(layout), "CoffeeMachine", "coffee_machine", {1600, 680, 0});
+    auto* coffee = drinkMachine<CoffeeMachine>(makersOf(layout), "CoffeeMachine", "coffee_machine", {1605, 680, 0});
     coffee->indianDishesHolderManager = dishes;
     tieredFrames(coffee, "coffee_machine");
-    drinkTemplate<CoffeeCup>(coffee, "coffee_cup", {1600, 680, 0});
+    drinkTemplate<CoffeeCup>(coffee, "coffee_cup", {1605, 680, 0});
     dishes->sugerCoffeeMachine = coffee;
 
     // The fries station's smoke; it rises from level 125 on.
@@ -199,7 +199,7 @@ void buildPieAndSoda(Object* layout, GameManager* gm) {
 
 void buildBakery(Object* layout, GameManager* gm) {
     Object* makers = makersOf(layout);
-    const Vec3 cakeAt{1200, 680, 0};
+    const Vec3 cakeAt{1260, 680, 0};
     auto* cake = tapMaker<CakeMaker>(makers, "CakeMaker", "cake_maker", cakeAt);
     cake->gameManager = gm;
     cake->cookedfries = "cake_maker_baking";
@@ -219,7 +219,7 @@ void buildBakery(Object* layout, GameManager* gm) {
     Object* waffles = eng::newObject("Waffles", layout);
     eng::Ref<WafleJuicer>* fields[3] = {&gm->waflejuicer1, &gm->waflejuicer2, &gm->waflejuicer3};
     for (int i = 0; i < 3; ++i) {
-        const Vec3 at{1000.0f + 170.0f * i, 900, 0};
+        const Vec3 at{1000.0f + 170.0f * i, 915, 0};
         Object* stand = pictureAt("WafleMachine" + std::to_string(i + 1), waffles, "waffle_iron", at, {140, 110}, false);
         Object* jugObj = pictureAt("WafleJuicer", stand, "waffle_iron_lid", at + Vec3{0, -40, 0}, {120, 50}, false);
         auto* jug = jugObj->addComponent<WafleJuicer>();
@@ -278,7 +278,7 @@ void buildBakery(Object* layout, GameManager* gm) {
 void buildGolGappyAndLassi(Object* layout, GameManager* gm, bool unlocksByLevel) {
     IndianDishesHolderManager* dishes = indianDishesManagerOf(gm, layout);
     Object* makers = makersOf(layout);
-    const Vec3 makerAt{1000, 680, 0};
+    const Vec3 makerAt{880, 680, 0};
     auto* maker = tapMaker<GolGappyMaker>(makers, "GolGappyMaker", "gol_gappa_maker", makerAt);
     maker->byDefaultUnlock = !unlocksByLevel;
     maker->indianDishesHolderManager = dishes;
@@ -287,7 +287,7 @@ void buildGolGappyAndLassi(Object* layout, GameManager* gm, bool unlocksByLevel)
     maker->productTemplate = portion->gameObject();
     dishes->golGappyMaker = maker;
 
-    const Vec3 potAt{1200, 680, 0};
+    const Vec3 potAt{1120, 680, 0};
     auto* pot = drinkMachine<Chatti_Lassi>(makers, "Chatti_Lassi", "lassi_pot", potAt);
     pot->indianDishesHolderManager = dishes;
     pot->glassToMake = 1;

@@ -1,7 +1,8 @@
 // The kitchens of the shipped level table laid out at 1920 x 1080: on a level
 // of every dish-set combination, and on the levels that bring objects, every
 // shown tappable object lies on the screen, overlaps no other, and reads apart
-// from the others (two things that give different things never look alike).
+// from the others (two things that give different things never look alike);
+// the holder spots and the pouring machines and jugs stand clear of them too.
 // The player has played every earlier level of the kitchen, so every object
 // an earlier level brought stands; the glasses still to be bought count where
 // they will stand.
@@ -32,6 +33,8 @@
 #include "scenes/KitchenPlan.h"
 #include "serving/Plate.h"
 #include "serving/PouredGlass.h"
+#include "serving/Pourer.h"
+#include "stations/JugFiller.h"
 #include "tests/kitchen/KitchenServices.h"
 
 using namespace eng;
@@ -123,6 +126,26 @@ protected:
         }
         return out;
     }
+
+    // What a product lands on or a drink pours from, tapped or not: the shown
+    // holder spots, and the pictures of the machines and jugs that pour with
+    // their station (the glasses and waffles under it are theirs to cover).
+    struct Standing {
+        Object* object = nullptr;
+        Object* station = nullptr;
+    };
+    std::vector<Standing> standing() const {
+        std::vector<Standing> out;
+        Object* root = world().sceneRoot();
+        auto pourer = [&out](const eng::Ref<Object>& picture) {
+            if (Object* o = picture.get()) out.push_back({o, o->parent()});
+        };
+        for (Holder* h : root->getComponentsInChildren<Holder>(true)) out.push_back({h->gameObject(), nullptr});
+        for (Pourer* p : root->getComponentsInChildren<Pourer>(true)) pourer(p->originalJuicer);
+        for (JugFiller* j : root->getComponentsInChildren<JugFiller>(true)) pourer(j->originalJuicer);
+        std::erase_if(out, [](const Standing& s) { return !s.object->activeInHierarchy(); });
+        return out;
+    }
 };
 
 TEST_F(KitchenLayout, EveryShownTappableObjectIsOnScreenApartFromTheOthersAndReadsApart) {
@@ -141,9 +164,27 @@ TEST_F(KitchenLayout, EveryShownTappableObjectIsOnScreenApartFromTheOthersAndRea
                 EXPECT_FALSE(intersects(shown[i]->worldRect(), shown[j]->worldRect()))
                     << describe(shown[i]) << " overlaps " << describe(shown[j]);
                 const std::string gi = gives(shown[i]), gj = gives(shown[j]);
-                if (!gi.empty() && !gj.empty() && gi != gj)
+                if (!gi.empty() && !gj.empty() && gi != gj) {
                     EXPECT_NE(looks(shown[i]), looks(shown[j]))
                         << shown[i]->name << " and " << shown[j]->name << " look alike";
+                }
+            }
+        }
+        // Holder spots and pourers stand clear of each other and of what is tapped.
+        const std::vector<Standing> standing = this->standing();
+        for (size_t i = 0; i < standing.size(); ++i) {
+            const Standing& s = standing[i];
+            auto apart = [&s](Object* other) {
+                if (other == s.object || s.object->isChildOf(other) || other->isChildOf(s.object)) return;
+                if (s.station && other->isChildOf(s.station)) return;
+                EXPECT_FALSE(intersects(s.object->worldRect(), other->worldRect()))
+                    << describe(s.object) << " overlaps " << describe(other);
+            };
+            for (size_t j = i + 1; j < standing.size(); ++j) apart(standing[j].object);
+            for (Object* o : shown) {
+                const bool alsoStanding = std::any_of(standing.begin(), standing.end(),
+                                                      [o](const Standing& t) { return t.object == o; });
+                if (!alsoStanding) apart(o);
             }
         }
         krtest::leaveKitchen();
