@@ -191,14 +191,15 @@ private:
     void attach(std::unique_ptr<Component> c);
     void refreshActive(bool parentActive);
 
+    std::vector<std::unique_ptr<Object>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dead_ = false;
     bool persistent_ = false;
     bool mark_ = false;        // scratch mark for the engine's passes
+    // A move reads the parent and writes the position: kept side by side.
     Object* parent_ = nullptr;
-    std::vector<std::unique_ptr<Object>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
     Vec3 localPos_{};
     Vec3 localScale_{1, 1, 1};
     float rotZ_ = 0;

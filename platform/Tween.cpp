@@ -79,6 +79,7 @@ std::shared_ptr<TweenState> state(const Base* target, TweenKind kind, double dur
 
 Tween start(std::shared_ptr<TweenState> st) {
     if (!st->target || !st->target->isAlive()) { st->done = true; return Tween(st); }
+    st->checkLife = !world().ownsTarget(st->target);
     // A zero-length tween takes effect at once and completes at the next step.
     if (st->duration <= 0) st->set(1.0f);
     world().addTween(st);

@@ -16,7 +16,7 @@ class Object;
 class Graphic;
 class Image;
 
-enum class Ease {
+enum class Ease : unsigned char {
     Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
     InSine, OutSine, InOutSine, InBack, OutBack, InOutBack, OutBounce, InBounce, OutElastic
 };
@@ -24,24 +24,34 @@ enum class Ease {
 float evaluateEase(Ease e, float t);
 constexpr Ease kDefaultEase = Ease::OutQuad;
 
-enum class TweenKind { Move, Scale, Rotate, Fade, Color, Fill, Value, Timer };
+enum class TweenKind : unsigned char { Move, Scale, Rotate, Fade, Color, Fill, Value, Timer };
 
-struct TweenState {
-    std::shared_ptr<Life> targetLife;
+struct alignas(64) TweenState {
+    // What the step reads every frame fills the first cache line (a big scene
+    // runs the step out of cache).
     const Base* target = nullptr;
-    TweenKind kind = TweenKind::Value;
-    bool local = false;                    // a move in the parent's space
     double duration = 0, delay = 0, elapsed = 0;
+    TweenKind kind = TweenKind::Value;
     Ease ease = kDefaultEase;
-    bool unscaled = false, paused = false, done = false, started = false;
-    unsigned long long createdFrame = 0;
+    bool local : 1 = false;                // a move in the parent's space
+    bool unscaled : 1 = false;
+    bool paused : 1 = false;
+    bool done : 1 = false;
+    // The engine marks a target it owns when it dies, so the step reads no
+    // life block; a target outside the scenes is checked through its life.
+    bool targetGone : 1 = false;
+    bool checkLife : 1 = false;
+    bool fresh : 1 = true;                 // not stepped yet (it may have been made this frame)
     // The built-in kinds keep their ends here (a rotation keeps its start and
     // turn in x), so a step calls no function object.
     Vec3 from{}, to{};
+    unsigned long long createdFrame = 0;
     Color fromColor{}, toColor{};
+    std::shared_ptr<Life> targetLife;
     std::function<void(float)> apply;      // value tweens
     std::function<void()> onComplete;
     bool targetAlive() const { return targetLife && targetLife->alive; }
+    bool targetLost() const { return targetGone || (checkLife && !targetAlive()); }
     void set(float eased);                 // writes the value at this eased progress
 };
 

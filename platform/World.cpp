@@ -35,7 +35,7 @@ void World::reset() {
     newWaiters_.clear();
     for (auto& r : allRoutines_) r->destroyFrame();
     allRoutines_.clear();
-    sweptScaled_ = sweptReal_ = sweptRoutines_ = 0;
+    sweptRoutines_ = 0;
     invokes_.clear();
     graveyard_.clear();
     deadComponents_.clear();
@@ -206,7 +206,13 @@ void World::killSubtree(Object* o) {
     std::function<void(Object*)> mark = [&](Object* x) {
         x->dead_ = true;
         x->markDead();
-        for (auto& c : x->components_) { c->destroyed_ = true; c->stopAllCoroutines(); c->markDead(); }
+        loseTweenTarget(x);
+        for (auto& c : x->components_) {
+            c->destroyed_ = true;
+            c->stopAllCoroutines();
+            c->markDead();
+            loseTweenTarget(c.get());
+        }
         for (auto& ch : x->children_) mark(ch.get());
     };
     mark(o);
@@ -231,6 +237,7 @@ void World::destroy(Component* c) {
     c->stopAllCoroutines();
     if (c->awoken_) runHook(c, "onDestroy", [&] { c->onDestroy(); });
     c->markDead();
+    loseTweenTarget(c);
     if (Object* o = c->owner_) {
         auto& v = o->components_;
         for (auto it = v.begin(); it != v.end(); ++it)
@@ -713,36 +720,84 @@ void World::addWaiter(RoutineState* st) {
 }
 
 namespace {
-// Min-heaps by due time.
-constexpr auto kLaterDue = [](const auto& a, const auto& b) { return a.due > b.due; };
 // A due time a little early: the exact test is made when the routine is looked at.
 constexpr double kDueSlack = 1e-6;
+constexpr double kBucketsPerSecond = 64;
 } // namespace
+
+long long World::DueQueue::bucketOf(double due) {
+    // Monotone in the due time, so a bucket after the one of `clock` holds nothing due by it.
+    const double k = std::floor(due * kBucketsPerSecond);
+    constexpr double kFar = 4e18;
+    if (!(k < kFar)) return static_cast<long long>(kFar);
+    if (k < -kFar) return -static_cast<long long>(kFar);
+    return static_cast<long long>(k);
+}
+
+void World::DueQueue::push(TimedWait w) {
+    auto [it, made] = buckets_.try_emplace(bucketOf(w.due));
+    if (made && !spare_.empty()) {
+        it->second = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    it->second.push_back(std::move(w));
+    ++size_;
+}
+
+void World::DueQueue::takeDue(double clock, std::vector<std::shared_ptr<RoutineState>>& out) {
+    const double by = clock + kDueSlack;
+    const long long last = bucketOf(by);
+    while (!buckets_.empty()) {
+        auto it = buckets_.begin();
+        if (it->first > last) return;
+        auto& waits = it->second;
+        size_t keep = 0;
+        for (size_t i = 0; i < waits.size(); ++i) {
+            if (waits[i].due <= by) out.push_back(std::move(waits[i].st));
+            else if (i != keep) waits[keep++] = std::move(waits[i]);
+            else ++keep;
+        }
+        size_ -= waits.size() - keep;
+        waits.erase(waits.begin() + static_cast<std::ptrdiff_t>(keep), waits.end());
+        if (keep) return;   // later buckets are later still
+        spare_.push_back(std::move(waits));
+        buckets_.erase(it);
+    }
+}
+
+void World::DueQueue::sweepStopped() {
+    if (size_ <= 2 * swept_ + 64) return;
+    size_ = 0;
+    for (auto it = buckets_.begin(); it != buckets_.end();) {
+        std::erase_if(it->second, [](const TimedWait& w) { return w.st->finished(); });
+        size_ += it->second.size();
+        if (it->second.empty()) it = buckets_.erase(it);
+        else ++it;
+    }
+    swept_ = size_;
+}
+
+void World::DueQueue::clear() {
+    buckets_.clear();
+    spare_.clear();
+    size_ = swept_ = 0;
+}
 
 void World::keepWaiting(std::shared_ptr<RoutineState> st) {
     if (st->kind != WaitKind::Scaled && st->kind != WaitKind::Unscaled) {
         polledWaits_.push_back(std::move(st));
         return;
     }
-    auto& heap = st->kind == WaitKind::Scaled ? scaledWaits_ : realWaits_;
+    auto& queue = st->kind == WaitKind::Scaled ? scaledWaits_ : realWaits_;
     double due = st->beganAt + st->seconds;
     if (std::isnan(due)) due = std::numeric_limits<double>::infinity();   // never ready, as the test says
     const unsigned long long seq = st->waitSeq;
-    heap.push_back(TimedWait{due, seq, std::move(st)});
-    std::push_heap(heap.begin(), heap.end(), kLaterDue);
+    queue.push(TimedWait{due, seq, std::move(st)});
 }
 
 void World::fileWaiters() {
     for (auto& st : newWaiters_) keepWaiting(std::move(st));
     newWaiters_.clear();
-}
-
-// Stopped routines leave the heaps when due; a sweep now and then bounds what they hold.
-void World::sweepStopped(std::vector<TimedWait>& heap, size_t& swept) {
-    if (heap.size() <= 2 * swept + 64) return;
-    std::erase_if(heap, [](const TimedWait& w) { return w.st->finished(); });
-    std::make_heap(heap.begin(), heap.end(), kLaterDue);
-    swept = heap.size();
 }
 
 void World::routineStep() {
@@ -753,15 +808,8 @@ void World::routineStep() {
     // in the order their waits began.
     auto due = std::move(routineScratch_);
     due.clear();
-    auto popDue = [&due](std::vector<TimedWait>& heap, double clock) {
-        while (!heap.empty() && heap.front().due <= clock + kDueSlack) {
-            std::pop_heap(heap.begin(), heap.end(), kLaterDue);
-            due.push_back(std::move(heap.back().st));
-            heap.pop_back();
-        }
-    };
-    if (advancing) popDue(scaledWaits_, now);
-    popDue(realWaits_, real);
+    if (advancing) scaledWaits_.takeDue(now, due);
+    realWaits_.takeDue(real, due);
     std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a->waitSeq < b->waitSeq; });
     auto polled = std::move(polledWaits_);
     polledWaits_ = std::move(polledScratch_);
@@ -796,8 +844,8 @@ void World::routineStep() {
         if (st->finished()) st->destroyFrame();
     }
     fileWaiters();
-    sweepStopped(scaledWaits_, sweptScaled_);
-    sweepStopped(realWaits_, sweptReal_);
+    scaledWaits_.sweepStopped();
+    realWaits_.sweepStopped();
     // Finished routines leave the registry in sweeps, not a walk of it every frame.
     if (allRoutines_.size() > 2 * sweptRoutines_ + 64) {
         std::erase_if(allRoutines_, [](const std::shared_ptr<RoutineState>& s) { return s->finished() && !s->handle; });
@@ -857,12 +905,42 @@ void World::addTween(const std::shared_ptr<TweenState>& t) {
     tweensByTarget_[t->target].push_back(t.get());
 }
 
+bool World::ownsTarget(const Base* target) const {
+    const Object* o = dynamic_cast<const Object*>(target);
+    if (!o) if (auto* c = dynamic_cast<const Component*>(target)) o = c->gameObject();
+    if (!o) return false;
+    while (o->parent_) o = o->parent_;
+    return o == sceneRoot_.get() || o == persistentRoot_.get();
+}
+
+void World::loseTweenTarget(const Base* target) {
+    if (tweensByTarget_.empty()) return;
+    auto it = tweensByTarget_.find(target);
+    if (it == tweensByTarget_.end()) return;
+    for (TweenState* t : it->second) t->targetGone = true;
+}
+
 void World::unindexTween(TweenState* t) {
     auto it = tweensByTarget_.find(t->target);
     if (it == tweensByTarget_.end()) return;
     auto& list = it->second;
     list.erase(std::find(list.begin(), list.end(), t));
     if (list.empty()) tweensByTarget_.erase(it);
+}
+
+// A hint only, and only for a target known to be alive: even the cast to
+// reach the field is not made on a target that has gone.
+void World::prefetchTarget(const TweenState& t) {
+    if (t.done || t.targetGone || t.checkLife) return;
+    switch (t.kind) {
+    case TweenKind::Move: case TweenKind::Scale: case TweenKind::Rotate:
+        __builtin_prefetch(&static_cast<const Object*>(t.target)->localPos_);
+        break;
+    case TweenKind::Fade: case TweenKind::Color: case TweenKind::Fill:
+        __builtin_prefetch(&static_cast<const Graphic*>(t.target)->color);
+        break;
+    case TweenKind::Value: case TweenKind::Timer: break;
+    }
 }
 
 void World::tweenStep() {
@@ -873,11 +951,23 @@ void World::tweenStep() {
     const size_t n = tweens_.size();
     // The list is swept only when a tween ended or foreign code ran (a hook may kill any tween).
     bool sweep = false;
+    // Tweens and their targets lie anywhere in memory and one step is too long
+    // for the processor to overlap their misses: fetch them a few steps ahead,
+    // the tween first, then (once it is in) what its target's setter touches.
+    constexpr size_t kAheadTween = 8, kAheadTarget = 4;
     for (size_t i = 0; i < n; ++i) {
+        if (i + kAheadTween < n) {
+            __builtin_prefetch(tweens_[i + kAheadTween].get());
+        }
+        if (i + kAheadTarget < n) prefetchTarget(*tweens_[i + kAheadTarget]);
         TweenState* t = tweens_[i].get();
         if (t->done) { sweep = true; continue; }
-        if (!t->targetAlive()) { t->done = true; sweep = true; continue; }
-        if (t->paused || t->createdFrame >= time_.frameCount) continue;
+        if (t->targetLost()) { t->done = true; sweep = true; continue; }
+        if (t->paused) continue;
+        if (t->fresh) {
+            if (t->createdFrame >= time_.frameCount) continue;   // starts next frame
+            t->fresh = false;
+        }
         double dt = t->unscaled ? time_.unscaledDeltaTime : time_.deltaTime;
         if (!t->unscaled && dt <= 0) continue;
         t->elapsed += dt;
@@ -893,7 +983,7 @@ void World::tweenStep() {
         if (progress >= 1.0f) {
             sweep = true;
             t->done = true;
-            if (t->onComplete && t->targetAlive()) {
+            if (t->onComplete && !t->targetLost()) {
                 auto fn = std::move(t->onComplete);
                 t->onComplete = nullptr;
                 runHook(nullptr, "tween completion", fn);

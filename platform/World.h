@@ -154,6 +154,9 @@ public:
     void syncActivation(Object* o);
     void runHook(Component* c, const char* what, const std::function<void()>& fn);
     bool inTweenStep() const { return inTweenStep_; }
+    // True when the target is an object or component under one of the roots:
+    // its death reaches its tweens (the step then reads no life block).
+    bool ownsTarget(const Base* target) const;
     // Something changed the hierarchy, its activity or its components.
     void touch() { ++structureVersion_; }
 
@@ -208,7 +211,7 @@ private:
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
 
-    // routines: those waiting on a clock sit in a heap by due time and cost
+    // routines: those waiting on a clock sit in buckets by due time and cost
     // nothing until due; the rest are looked at every frame. Either way they
     // resume in the order they began waiting.
     struct TimedWait {
@@ -216,14 +219,30 @@ private:
         unsigned long long seq;
         std::shared_ptr<RoutineState> st;
     };
+    // Waits on one clock in buckets of 1/64 s by due time: filing and taking
+    // cost the same however many wait, and walk memory in order (a heap's
+    // sift through a big scene missed the cache at every level).
+    class DueQueue {
+    public:
+        void push(TimedWait w);
+        // Moves every wait due by `clock` to `out`, in no particular order.
+        void takeDue(double clock, std::vector<std::shared_ptr<RoutineState>>& out);
+        // Stopped routines leave when due; a sweep now and then bounds what they hold.
+        void sweepStopped();
+        void clear();
+    private:
+        static long long bucketOf(double due);
+        std::map<long long, std::vector<TimedWait>> buckets_;
+        std::vector<std::vector<TimedWait>> spare_;   // emptied buckets' storage
+        size_t size_ = 0, swept_ = 0;                 // size after the last sweep
+    };
     void fileWaiters();
     void keepWaiting(std::shared_ptr<RoutineState> st);
-    static void sweepStopped(std::vector<TimedWait>& heap, size_t& swept);
-    std::vector<TimedWait> scaledWaits_, realWaits_;
+    DueQueue scaledWaits_, realWaits_;
     std::vector<std::shared_ptr<RoutineState>> polledWaits_, newWaiters_, routineScratch_, polledScratch_;
     std::vector<std::shared_ptr<RoutineState>> allRoutines_;
     unsigned long long nextWaitSeq_ = 0;
-    size_t sweptScaled_ = 0, sweptReal_ = 0, sweptRoutines_ = 0;   // sizes after the last sweep
+    size_t sweptRoutines_ = 0;   // size after the last sweep
     // delayed calls
     struct Invoke {
         unsigned long long id; Ref<Component> owner; double due; unsigned long long frame; bool cancelled;
@@ -235,6 +254,8 @@ private:
     std::vector<std::shared_ptr<TweenState>> tweens_, newTweens_;
     std::unordered_map<const Base*, std::vector<TweenState*>> tweensByTarget_;
     void unindexTween(TweenState* t);
+    void loseTweenTarget(const Base* target);
+    static void prefetchTarget(const TweenState& t);
     bool inTweenStep_ = false;
     // The update list in run order, rebuilt only after the structure changed.
     std::vector<Component*> updateList_;

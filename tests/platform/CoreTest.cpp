@@ -1,6 +1,9 @@
 // Engine core scenarios on a hand-driven clock.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "platform/Log.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
@@ -567,4 +570,60 @@ TEST_F(Core, RoutinesResumeInTheOrderTheirWaitsBeganWhateverTheyWaitFor) {
         ++resumes;
     }
     EXPECT_GT(resumes, 1000);
+}
+
+namespace {
+struct TimedOnce : Behaviour<TimedOnce> {
+    double seconds = 0;
+    bool real = false;
+    unsigned long long began = 0, resumed = 0;
+    double beganAt = 0;
+    Routine once() {
+        began = world().time().frameCount;
+        beganAt = real ? world().time().realtime : world().time().time;
+        if (real) co_await eng::waitRealtime(seconds);
+        else co_await eng::wait(seconds);
+        resumed = world().time().frameCount;
+    }
+};
+} // namespace
+
+TEST_F(Core, TimedWaitsResumeAtTheFirstFrameThatReachesThemWhateverTheirLength) {
+    // Lengths on and beside the engine's internal steps, very long and
+    // never-ending ones, on both clocks; frames of uneven length, a pause and
+    // a fast phase.
+    const std::vector<double> lengths = {0, -1, 1 / 64.0, 1 / 64.0 + 1e-7, 1 / 64.0 - 1e-7, 1 / 60.0, 2 / 60.0,
+                                         0.25, 0.5, 1.0, 3.3, 1e9, std::numeric_limits<double>::quiet_NaN()};
+    const std::vector<double> steps = {1 / 60.0, 1 / 30.0, 0.001, 0.25, 1 / 64.0};
+    std::vector<TimedOnce*> all;
+    auto startAll = [&] {
+        for (bool real : {false, true})
+            for (double s : lengths) {
+                auto* t = newObject("t")->addComponent<TimedOnce>();
+                t->seconds = s;
+                t->real = real;
+                t->startCoroutine(t->once());
+                all.push_back(t);
+            }
+    };
+    struct Seen { unsigned long long frame; double time, realtime; bool advancing; };
+    std::vector<Seen> frames;
+    startAll();
+    for (int f = 0; f < 400; ++f) {
+        if (f == 37) startAll();
+        world().setTimeScale(f >= 50 && f < 60 ? 0.0f : f >= 60 && f < 80 ? 2.0f : 1.0f);
+        world().frame(steps[static_cast<size_t>(f) % steps.size()]);
+        const GameTime& g = world().time();
+        frames.push_back({g.frameCount, g.time, g.realtime, g.deltaTime > 0});
+    }
+    for (const TimedOnce* t : all) {
+        unsigned long long expected = 0;   // never
+        for (const Seen& s : frames) {
+            if (s.frame <= t->began) continue;
+            const bool reached = t->real ? s.realtime - t->beganAt >= t->seconds - 1e-9
+                                         : s.advancing && s.time - t->beganAt >= t->seconds - 1e-9;
+            if (reached) { expected = s.frame; break; }
+        }
+        EXPECT_EQ(t->resumed, expected) << (t->real ? "real " : "scaled ") << t->seconds << " s from frame " << t->began;
+    }
 }

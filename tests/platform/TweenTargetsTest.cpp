@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,76 @@ TEST_F(TweenTargets, AnObjectMadeAfterAnotherWasFreedGetsOnlyItsOwnMoves) {
         EXPECT_EQ(done[static_cast<size_t>(i)], 1) << i;
         EXPECT_FLOAT_EQ(made[static_cast<size_t>(i)]->position().x, static_cast<float>(i)) << i;
     }
+}
+
+TEST_F(TweenTargets, ATargetIsNeverWrittenOrCompletedAfterItDiesWhicheverWayItDies) {
+    // Under the sanitizers a write to a freed target fails the run. Targets
+    // outside the scenes die without the engine hearing of it.
+    struct Way {
+        const char* name;
+        // Makes a target, starts a one-second fade or move on it, and returns
+        // what kills it (run after a few frames).
+        std::function<std::function<void()>(std::function<void(Tween)> keep)> start;
+    };
+    std::vector<std::unique_ptr<Object>> loose;
+    const std::vector<Way> ways = {
+        {"object destroyed", [](auto keep) {
+             Object* o = newObject("o");
+             keep(tween::moveTo(o, {100, 0}, 1));
+             return std::function<void()>([o] { destroy(o); });
+         }},
+        {"parent destroyed", [](auto keep) {
+             Object* p = newObject("p");
+             Object* o = newObject("o", newObject("mid", p));
+             keep(tween::moveLocalTo(o, {100, 0}, 1));
+             return std::function<void()>([p] { destroy(p); });
+         }},
+        {"component removed", [](auto keep) {
+             auto* img = newObject("o")->addComponent<Image>();
+             keep(tween::fadeTo(img, 0, 1));
+             return std::function<void()>([img] { img->gameObject()->removeComponent(img); });
+         }},
+        {"object outside the scenes deleted", [&loose](auto keep) {
+             loose.push_back(std::make_unique<Object>("loose"));
+             keep(tween::scaleTo(loose.back().get(), 3.0f, 1));
+             return std::function<void()>([&loose] { loose.clear(); });
+         }},
+        {"component of an object outside the scenes deleted", [&loose](auto keep) {
+             loose.push_back(std::make_unique<Object>("loose"));
+             auto* img = loose.back()->addComponent<Image>();
+             keep(tween::fillTo(img, 0, 1));
+             return std::function<void()>([&loose] { loose.clear(); });
+         }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        world().reset();
+        // Running moves ahead of it in the list: the step looks ahead at the
+        // tweens to come, the dead target's among them.
+        for (int i = 0; i < 12; ++i) tween::moveTo(newObject("ahead"), {0, 50}, 0.5);
+        int done = 0;
+        Tween t;
+        auto kill = w.start([&](Tween made) { t = made.onComplete([&] { ++done; }); });
+        world().advance(0.25);
+        ASSERT_TRUE(t.isActive());
+        kill();
+        world().advance(1.5);
+        EXPECT_EQ(done, 0);
+        EXPECT_FALSE(t.isActive());
+        EXPECT_EQ(tween::activeCount(), 0);
+    }
+}
+
+TEST_F(TweenTargets, ATargetDestroyedByAnEarlierCompletionInTheSameStepIsLeftAlone) {
+    Object* victim = newObject("victim");
+    Object* killer = newObject("killer");
+    int victimDone = 0;
+    tween::timer(killer, 0.5).onComplete([victim] { destroy(victim); });
+    // Made later, so it steps after the timer; it ends in the same frame.
+    tween::moveTo(victim, {100, 0}, 0.5).onComplete([&] { ++victimDone; });
+    world().advance(1.0);
+    EXPECT_EQ(victimDone, 0);
+    EXPECT_EQ(tween::activeCount(), 0);
 }
 
 } // namespace
