@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <string>
 
 #include "platform/Log.h"
@@ -46,11 +47,16 @@ int main(int argc, char** argv) {
     }
     files::removeStaleTemporaries(userDir);
     SpriteRegistry::instance().scanFiles(resources::dir());
-    Settings::open(files::dataPath("settings.db"));
 
     desktop::App app(opt, "Kitchen Rush");
     app.setEmojiLookup(app::emojiFor);
-    if (!app.init()) { Settings::close(); return 1; }
+    // The store opens while the window starts: nothing reads it before the
+    // first scene. The world is made first, so the two never race to make it.
+    world();
+    auto settings = std::async(std::launch::async, [path = files::dataPath("settings.db")] { Settings::open(path); });
+    const bool up = app.init();
+    settings.get();
+    if (!up) { Settings::close(); return 1; }
 
     registerAllScenes();
     setStartLevel(opt.level, opt.job);

@@ -2,11 +2,12 @@
 """Time from the start of the game's process to its first kitchen frame on
 screen, in a window on an Xvfb display (started here, not timed).
 
-    scripts/measure-startup.py [--runs N] [--app build/kitchenrush] [-- extra app flags]
+    scripts/measure-startup.py [--runs N] [--app build/kitchenrush] [--level L] [-- extra app flags]
 
 Prints each run and the median. The app logs the steady-clock time of the
 first frame of each scene it puts on screen; the process start is taken on
-the same clock just before it is started.
+the same clock just before it is started. The app starts on the kitchen of
+level L's first job (the splash opens it at once).
 """
 import argparse, os, re, statistics, subprocess, sys, tempfile, time
 
@@ -21,6 +22,7 @@ def main():
     ap.add_argument("--runs", type=int, default=7)
     ap.add_argument("--app", default="build/kitchenrush")
     ap.add_argument("--scene", default="GamePlay", help="the first kitchen scene's name")
+    ap.add_argument("--level", default="1", help="the level whose first job is started")
     ap.add_argument("extra", nargs="*")
     a = ap.parse_args()
     n = free_display()
@@ -37,7 +39,7 @@ def main():
         for i in range(a.runs):
             with tempfile.TemporaryDirectory() as user:
                 t0 = time.monotonic()
-                p = subprocess.run([a.app, "--userdir", user, "--after", "0.5", *a.extra],
+                p = subprocess.run([a.app, "--userdir", user, "--level", a.level, "--after", "0.5", *a.extra],
                                    env=env, capture_output=True, text=True, timeout=60)
                 m = pattern.search(p.stderr)
                 if not m:

@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <thread>
 
@@ -55,7 +56,12 @@ Vec2 centreOf(const Object* o) {
 
 } // namespace
 
-App::App(Options options, std::string title) : opt_(std::move(options)), title_(std::move(title)) {}
+App::App(Options options, std::string title) : opt_(std::move(options)), title_(std::move(title)) {
+    // Without a session bus, SDL's video start has one launched (a process
+    // started and waited for) only to look for an input method, which a bus
+    // made just for us never has. Set here, before any thread of ours starts.
+    if (!opt_.headless && !std::getenv("DBUS_SESSION_BUS_ADDRESS")) ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
 
 App::~App() {
     net::shutdown();
@@ -351,8 +357,9 @@ int App::run() {
             SDL_RenderPresent(renderer_);
             if (world().activeSceneName() != drawnScene_) {
                 drawnScene_ = world().activeSceneName();
-                // On the steady clock, for scripts/measure-startup.sh.
-                log::info("first frame of \"", drawnScene_, "\" on screen at ", now(), " s");
+                // On the steady clock, for scripts/measure-startup.py; in fixed
+                // decimals (six digits of seconds since boot are a tenth of a second).
+                log::info("first frame of \"", drawnScene_, "\" on screen at ", std::to_string(now()), " s");
             }
         }
         if (due || world().quitRequested()) quit_ = true;

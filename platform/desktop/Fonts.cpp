@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <future>
+#include <iterator>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -65,24 +69,44 @@ bool breaksAnywhere(uint32_t cp) {
 
 } // namespace
 
-std::string findFont(const std::string& envKey, const std::string& pattern, const std::string& fallback) {
+namespace {
+// The file named by KR_FONT_<key>, else the one matched, else the fallback.
+std::string chooseFont(const std::string& envKey, const std::string& pattern, const std::string& fallback,
+                       const std::function<std::string()>& match) {
     if (const char* env = std::getenv(("KR_FONT_" + envKey).c_str()); env && *env) {
         if (files::isFile(env)) return env;
         log::warn("font ", env, " from KR_FONT_", envKey, " is missing");
     }
-    std::string f = fcMatch(pattern);
+    std::string f = match();
     if (f.empty() && files::isFile(fallback)) f = fallback;
     if (f.empty()) log::warn("no font for '", pattern, "'");
     return f;
 }
+} // namespace
+
+std::string findFont(const std::string& envKey, const std::string& pattern, const std::string& fallback) {
+    return chooseFont(envKey, pattern, fallback, [&] { return fcMatch(pattern); });
+}
 
 FontFiles FontFiles::find() {
+    struct Want { const char* key; const char* pattern; const char* fallback; };
+    static const Want wants[] = {
+        {"TEXT", "DejaVu Sans:style=Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+        {"CJK", "Noto Sans CJK JP:style=Bold", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"},
+        {"THAI", "Garuda:style=Bold", "/usr/share/fonts/truetype/tlwg/Garuda-Bold.ttf"},
+        {"EMOJI", "Noto Color Emoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"},
+    };
+    // Each lookup starts a process that reads the whole font configuration:
+    // they run side by side, and the answers are taken in order.
+    std::vector<std::future<std::string>> matched;
+    for (const Want& w : wants) matched.push_back(std::async(std::launch::async, [p = std::string(w.pattern)] { return fcMatch(p); }));
+    std::vector<std::string> chosen;
+    for (size_t i = 0; i < std::size(wants); ++i)
+        chosen.push_back(chooseFont(wants[i].key, wants[i].pattern, wants[i].fallback, [&] { return matched[i].get(); }));
     FontFiles f;
-    for (auto& file : {findFont("TEXT", "DejaVu Sans:style=Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
-                       findFont("CJK", "Noto Sans CJK JP:style=Bold", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"),
-                       findFont("THAI", "Garuda:style=Bold", "/usr/share/fonts/truetype/tlwg/Garuda-Bold.ttf")})
-        if (!file.empty()) f.text.push_back(file);
-    f.emoji = findFont("EMOJI", "Noto Color Emoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+    for (size_t i = 0; i + 1 < chosen.size(); ++i)
+        if (!chosen[i].empty()) f.text.push_back(chosen[i]);
+    f.emoji = chosen.back();
     return f;
 }
 

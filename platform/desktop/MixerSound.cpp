@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 
 #include "platform/Files.h"
@@ -13,31 +15,89 @@ namespace {
 
 int mixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 
+// The mixer library and the codecs it loads (a dozen libraries) are loaded
+// with the audio device, on its thread, not when the process starts.
+struct MixerLibrary {
+    decltype(&::Mix_Init) Mix_Init = nullptr;
+    decltype(&::Mix_Quit) Mix_Quit = nullptr;
+    decltype(&::Mix_OpenAudio) Mix_OpenAudio = nullptr;
+    decltype(&::Mix_CloseAudio) Mix_CloseAudio = nullptr;
+    decltype(&::Mix_AllocateChannels) Mix_AllocateChannels = nullptr;
+    decltype(&::Mix_LoadWAV) Mix_LoadWAV = nullptr;
+    decltype(&::Mix_FreeChunk) Mix_FreeChunk = nullptr;
+    decltype(&::Mix_PlayChannel) Mix_PlayChannel = nullptr;
+    decltype(&::Mix_Volume) Mix_Volume = nullptr;
+    decltype(&::Mix_HaltChannel) Mix_HaltChannel = nullptr;
+    decltype(&::Mix_LoadMUS) Mix_LoadMUS = nullptr;
+    decltype(&::Mix_FreeMusic) Mix_FreeMusic = nullptr;
+    decltype(&::Mix_PlayMusic) Mix_PlayMusic = nullptr;
+    decltype(&::Mix_VolumeMusic) Mix_VolumeMusic = nullptr;
+    decltype(&::Mix_HaltMusic) Mix_HaltMusic = nullptr;
+    bool loaded = false;
+
+    MixerLibrary() {
+        void* lib = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            const char* why = ::dlerror();
+            log::warn("no audio: cannot load the mixer library: ", why ? why : "?");
+            return;
+        }
+        // Never closed: the mixer's threads and codecs live as long as the process.
+        bool all = true;
+        const auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
+            if (!fn) { all = false; log::warn("no audio: the mixer library lacks ", name); }
+        };
+        get(Mix_Init, "Mix_Init");
+        get(Mix_Quit, "Mix_Quit");
+        get(Mix_OpenAudio, "Mix_OpenAudio");
+        get(Mix_CloseAudio, "Mix_CloseAudio");
+        get(Mix_AllocateChannels, "Mix_AllocateChannels");
+        get(Mix_LoadWAV, "Mix_LoadWAV");
+        get(Mix_FreeChunk, "Mix_FreeChunk");
+        get(Mix_PlayChannel, "Mix_PlayChannel");
+        get(Mix_Volume, "Mix_Volume");
+        get(Mix_HaltChannel, "Mix_HaltChannel");
+        get(Mix_LoadMUS, "Mix_LoadMUS");
+        get(Mix_FreeMusic, "Mix_FreeMusic");
+        get(Mix_PlayMusic, "Mix_PlayMusic");
+        get(Mix_VolumeMusic, "Mix_VolumeMusic");
+        get(Mix_HaltMusic, "Mix_HaltMusic");
+        loaded = all;
+    }
+};
+
+const MixerLibrary& mixer() {
+    static const MixerLibrary lib;
+    return lib;
+}
+
 } // namespace
 
 std::shared_ptr<MixerSound> MixerSound::open(const std::string& soundsDir) {
+    if (!mixer().loaded) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::warn("no audio: ", SDL_GetError());
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mixer().Mix_Init(MIX_INIT_OGG);
+    if (mixer().Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log::warn("no audio device: ", Mix_GetError());
-        Mix_Quit();
+        mixer().Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(24);
+    mixer().Mix_AllocateChannels(24);
     return std::shared_ptr<MixerSound>(new MixerSound(soundsDir));
 }
 
 MixerSound::~MixerSound() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto& [k, c] : chunks_) if (c) Mix_FreeChunk(c);
-    if (music_) Mix_FreeMusic(music_);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer().Mix_HaltChannel(-1);
+    mixer().Mix_HaltMusic();
+    for (auto& [k, c] : chunks_) if (c) mixer().Mix_FreeChunk(c);
+    if (music_) mixer().Mix_FreeMusic(music_);
+    mixer().Mix_CloseAudio();
+    mixer().Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -61,7 +121,7 @@ Mix_Chunk* MixerSound::chunk(const std::string& clip) {
     Mix_Chunk* c = nullptr;
     const std::string f = clipFile(dir_, clip);
     if (f.empty()) silentOnce(clip, "no file in " + dir_);
-    else if (!(c = Mix_LoadWAV(f.c_str()))) silentOnce(clip, "cannot load " + f + ": " + Mix_GetError());
+    else if (!(c = mixer().Mix_LoadWAV(f.c_str()))) silentOnce(clip, "cannot load " + f + ": " + Mix_GetError());
     chunks_[clip] = c;
     return c;
 }
@@ -69,28 +129,28 @@ Mix_Chunk* MixerSound::chunk(const std::string& clip) {
 void MixerSound::playOnce(const std::string& clip, float volume) {
     Mix_Chunk* c = chunk(clip);
     if (!c || volume <= 0) return;
-    const int ch = Mix_PlayChannel(-1, c, 0);
-    if (ch >= 0) Mix_Volume(ch, mixVolume(volume));
+    const int ch = mixer().Mix_PlayChannel(-1, c, 0);
+    if (ch >= 0) mixer().Mix_Volume(ch, mixVolume(volume));
 }
 
-void MixerSound::stopEffects() { Mix_HaltChannel(-1); }
+void MixerSound::stopEffects() { mixer().Mix_HaltChannel(-1); }
 
 void MixerSound::playMusic(const std::string& clip, bool loop, float volume) {
     if (clip != musicClip_ || (!music_ && !silent_.count(clip))) {
-        Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
+        mixer().Mix_HaltMusic();
+        if (music_) mixer().Mix_FreeMusic(music_);
         music_ = nullptr;
         musicClip_ = clip;
         const std::string f = clipFile(dir_, clip);
         if (f.empty()) silentOnce(clip, "no file in " + dir_);
-        else if (!(music_ = Mix_LoadMUS(f.c_str()))) silentOnce(clip, "cannot load " + f + ": " + Mix_GetError());
+        else if (!(music_ = mixer().Mix_LoadMUS(f.c_str()))) silentOnce(clip, "cannot load " + f + ": " + Mix_GetError());
     }
-    Mix_VolumeMusic(mixVolume(volume));
-    if (music_) Mix_PlayMusic(music_, loop ? -1 : 1);
+    mixer().Mix_VolumeMusic(mixVolume(volume));
+    if (music_) mixer().Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
-void MixerSound::stopMusic() { Mix_HaltMusic(); }
+void MixerSound::stopMusic() { mixer().Mix_HaltMusic(); }
 
-void MixerSound::setMusicVolume(float v) { Mix_VolumeMusic(mixVolume(v)); }
+void MixerSound::setMusicVolume(float v) { mixer().Mix_VolumeMusic(mixVolume(v)); }
 
 } // namespace eng::desktop
