@@ -49,7 +49,7 @@ const std::vector<Row> kPictures = {
     {"gol_gappa", "🥟"}, {"meat", "🍖"}, {"bacon", "🥓"}, {"toast", "🍞"}, {"butter", "🧈"}, {"cheese", "🧀"},
     {"onion", "🧅"}, {"salad", "🥗"}, {"sauce", "🥫"}, {"bbq", "🍖"},
     // Add-ons that share a kitchen with one of the same kind read apart.
-    {"mandi_salad", "🥒"}, {"poori_sauce", "🥫"},
+    {"mandi_salad", "🥒"}, {"poori_sauce", "🥫"}, {"shawarma_sauce", "🧄"},
     // --- the further stoves and their items: raw, cooked, burnt
     {"cake_oven", "#6b4f3a"}, {"oil_fryer", "o#c9a227"}, {"tawa", "o#2b2b2b"}, {"wok", "o#2f2f33"},
     {"rice_cooker", "o#cfd4da"}, {"cooker_rim", "#9aa0a6"}, {"cooker_lid", "o#b0b6bc"},

@@ -213,7 +213,10 @@ void Tutorial::sendIDForTutorial(const std::string& id) {
             break;
         }
     }
-    if (!step) return;
+    if (!step) {
+        reopenTaps(id);
+        return;
+    }
 
     // Stored before anything shows: a hint that cannot show now is not offered again.
     eng::Settings::setInt(flagOf(*step), 1);
@@ -228,6 +231,17 @@ void Tutorial::sendIDForTutorial(const std::string& id) {
         for (auto* g : target->getComponents<eng::Graphic>()) g->raycastTarget = true;
     if (step->breakfastFrame && dialogueBreakfast) dialogueBreakfast->setActive(true);
     if (step->hand) MoveHandOnPositionAndClick(target);
+}
+
+// A chain already taught (the kitchen's end flags store it after the first
+// visit) shows nothing, but the objects its steps would open must not stay
+// locked by a tutorial job's tap lock: the hint stays untaught, the taps come back.
+void Tutorial::reopenTaps(const std::string& id) {
+    for (const TutorialStep* s : chainOf(id)) {
+        if (!s->tappable) continue;
+        if (eng::Object* target = objectAt(s->object))
+            for (auto* g : target->getComponents<eng::Graphic>()) g->raycastTarget = true;
+    }
 }
 
 void Tutorial::showBackground(int bgNumber) {

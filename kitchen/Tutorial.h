@@ -62,6 +62,7 @@ public:
     static std::span<const char* const> kitchenEndFlags(int gpNumber);
 
 private:
+    void reopenTaps(const std::string& id);
     void pulseHand(eng::Ref<eng::Object> target);
     void showBackground(int bgNumber);
     eng::Object* objectAt(int index) const;

@@ -2,11 +2,12 @@
 // every scene; in kitchen 0 the tomato, lettuce, ketchup and hot-dog sauce
 // stations, the hot-dog plates, the sausage-bun store and the oven cake's
 // plates with the yellow cream; in kitchen 1 the sheera and jalebi plates
-// with the sweets and the pratha plates ("_2"), the mandi plates ("_3"); in
-// kitchen 2 the shashlik and fried-rice plates ("_0") and, for the bakery,
-// the cake plates with three creams and three toppings; in kitchen 3 the dosa
-// and poori plates with their stations, the onion board and its onion plates
-// ("_1"), and the egg and pancake plates with theirs (breakfast).
+// with the sweets and the pratha plates ("_2"), the mandi and shawarma plates
+// with the fries board and its fries plates ("_3"); in kitchen 2 the shashlik
+// and fried-rice plates ("_0") and, for the bakery, the cake plates with three
+// creams and three toppings; in kitchen 3 the dosa and poori plates with their
+// stations, the onion board and its onion plates ("_1"), and the egg and
+// pancake plates with theirs (breakfast).
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -186,12 +187,19 @@ void buildFirstKitchenCakes(Object* layout, PlateManager* plates, VegitableManag
     cream->gameObject()->tag = "adon1";
 }
 
-// Kitchen 1: the sheera plates take the cooked jalebi off its stove, the
-// jalebi plates beside them the kheer and gulab jamun.
-void buildJalebiPlates(Object* layout, GameManager* gm, PlateManager* plates) {
+// Kitchen 1's sweet stations share one manager, made by the first set that needs it.
+SweetManager* sweetsOf(GameManager* gm) {
+    if (gm->sweetManager) return gm->sweetManager.get();
     auto* sweets = eng::newObject("SweetManager", gm->gameObject())->addComponent<SweetManager>();
     sweets->gameManager = gm;
     gm->sweetManager = sweets;
+    return sweets;
+}
+
+// Kitchen 1: the sheera plates take the cooked jalebi off its stove, the
+// jalebi plates beside them the kheer and gulab jamun.
+void buildJalebiPlates(Object* layout, GameManager* gm, PlateManager* plates) {
+    SweetManager* sweets = sweetsOf(gm);
     Object* counter = eng::newObject("JalebiCounter", layout);
     Object* trash = binOf(layout);
     plateRow(counter, plates, trash, plates->sheeraPlates, "SheeraPlate", "", {790, 790, 0}, {125, 0, 0});
@@ -367,6 +375,31 @@ void buildMandiPlates(Object* layout, PlateManager* plates, VegitableManager* ve
     smallSauce<AdOn4_4>(counter, sauces, "AdOn4_4_MandiSauce", ItemNames::MandiSauce, "sauce", {1225, 950, 0});
 }
 
+// Kitchen 1's "_3" set, further: a row of shawarma plates below the mandi row
+// with the sauce and fries sweets; the fries board and its fries plates end it.
+void buildShawarmaPlates(Object* layout, GameManager* gm, PlateManager* plates, VegitableManager* vegis) {
+    Object* counter = layout->findChild("TwoItemCounter");
+    if (!counter) counter = eng::newObject("TwoItemCounter", layout);
+    plateRow(counter, plates, binOf(layout), plates->shawarmaPlates, "ShawarmaPlate", ItemNames::ShawarmaPlate,
+             {790, 1030, 0}, {125, 0, 0});
+    SweetManager* sweets = sweetsOf(gm);
+    sweet<AdOn1_4>(counter, sweets, "AdOn1_4_ShawarmaSauce", ItemNames::ShawarmaSauce, "shawarma_sauce",
+                   {1140, 1030, 0});
+    sweet<AdOn3_4>(counter, sweets, "AdOn3_4_ShawarmaFries", ItemNames::ShawarmaFries, "fries", {1225, 1030, 0})
+        ->gameObject()->tag = "adon3_4";
+    // The fries board cuts on the board picture it holds as its second child.
+    auto* board = smallVegetable<AdOn4_5>(counter, vegis, "AdOn4_5_Fries", ItemNames::ShawarmaFries, "knife",
+                                          {1320, 1030, 0});
+    pictureAt("CuttingBoard", board->gameObject(), "fries", {1320, 1030, 0}, {56, 48}, false);
+    cuttingRun(board, {"fries", "knife", "fries", "knife", "fries"}, "fries");
+    plateRow(counter, plates, binOf(layout), plates->friesPlates, "FriesPlate", "", {1410, 1030, 0}, {85, 0, 0},
+             {80, 56});
+    for (auto& p : plates->friesPlates) {
+        p->unlockImage = "plate";
+        board->onionPlatesForUnlock.push_back(p->gameObject());
+    }
+}
+
 } // namespace
 
 void buildAddOns(KitchenBuild& kitchen) {
@@ -389,7 +422,10 @@ void buildAddOns(KitchenBuild& kitchen) {
         buildJalebiPlates(l, gm, plates);
         buildPrathaPlates(l, plates, vegis, sauces);
     }
-    if (Object* l = kitchen.layoutOf(DishSet::Set3)) buildMandiPlates(l, plates, vegis, sauces);
+    if (Object* l = kitchen.layoutOf(DishSet::Set3)) {
+        buildMandiPlates(l, plates, vegis, sauces);
+        buildShawarmaPlates(l, gm, plates, vegis);
+    }
     if (Object* l = kitchen.layoutOf(DishSet::Set0)) buildSkewerDishes(l, plates, vegis, sauces);
     if (Object* l = kitchen.layoutOf(DishSet::Bakery)) buildBakeryCakes(l, plates, vegis);
     if (Object* l = kitchen.layoutOf(DishSet::Breakfast))

@@ -65,9 +65,7 @@ BLOCKS = [
 # list (its jobs cannot be won yet and stand in the player bot's
 # expected-failure table, tests/bot/ExpectedFailures.h). Take a dish out when
 # its kitchen serves it, regenerate, and remove the jobs the bot now wins.
-NOT_SERVABLE_YET = {
-    "A1_3", "A2_3", "A3_3",                                              # shawarma
-}
+NOT_SERVABLE_YET = set()
 # Levels whose orders are drawn again (another draw of the same shape: the
 # customers, dishes per customer and targets stay), each with why.
 REDRAWN = {

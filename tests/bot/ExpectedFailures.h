@@ -12,9 +12,7 @@
 namespace bot {
 
 inline const std::vector<ExpectedFailure>& expectedFailures() {
-    static const std::vector<ExpectedFailure> table = {
-        {121, 1, "A1_3"},
-    };
+    static const std::vector<ExpectedFailure> table = {};
     return table;
 }
 

@@ -20,6 +20,7 @@
 #include "serving/PattyPlate.h"
 #include "serving/PlateManager.h"
 #include "serving/Sauce.h"
+#include "serving/TwoItemPlates.h"
 #include "serving/Vegitables.h"
 #include "stations/CookingItem.h"
 #include "stations/Stove.h"
@@ -183,6 +184,43 @@ TEST_F(TutorialLevel, FirstPlayFollowsTheHandThroughTheBurgerThenTheReplayShowsN
     EXPECT_TRUE(gm->isSucceeded);
     EXPECT_EQ(hintFrames, 0);
     EXPECT_FALSE(handShown());
+}
+
+TEST_F(TutorialLevel, TheShawarmaJobAfterAVisitToItsKitchenOpensItsTapsAndIsWonWithoutHints) {
+    // The kitchen's end marks its main dishes taught, shawarma among them.
+    open(85, 1);
+    krtest::leaveKitchen();
+    ASSERT_EQ(Settings::getInt("isShawarmaPlateTutorialPlayed", 0), 1);
+
+    open(121, 1);
+    ASSERT_EQ(gm->totalCustomersOfLevel, 1);
+    Object* bread = nullptr;
+    Object* meat = nullptr;
+    for (auto& item : gm->cookingItemManager->cookingItems) {
+        if (item->gameObject()->has<ShawarmaBread>()) bread = item->gameObject();
+        if (item->gameObject()->has<ShawarmaMeat>()) meat = item->gameObject();
+    }
+    ASSERT_NE(bread, nullptr);
+    ASSERT_NE(meat, nullptr);
+    EXPECT_FALSE(takesTaps(bread));   // the tutorial job's lock
+    int hintFrames = 0;
+    ASSERT_TRUE(advanceUntil([&] { Customer* c = seatedCustomer(); return c && c->isWaiting; }, 40, &hintFrames));
+    Object* plate = gm->plateManager->shawarmaPlates.at(0)->gameObject();
+    for (Object* o : {bread, meat, plate}) EXPECT_TRUE(takesTaps(o)) << o->name;
+
+    for (Object* raw : {bread, meat}) {
+        ASSERT_TRUE(world().tap(raw)) << raw->name;
+        Object* clone = raw->getComponent<CookingItem>()->itemClone.get();
+        ASSERT_NE(clone, nullptr);
+        ASSERT_TRUE(advanceUntil([&] { return clone->getComponent<CookingItem>()->isCooked; }, 20, &hintFrames));
+        ASSERT_TRUE(world().tap(clone));
+        ASSERT_TRUE(clone->isChildOf(plate));
+    }
+    EXPECT_EQ(gm->plateManager->shawarmaPlates[0]->idOfProduct, "A1_3");
+    ASSERT_TRUE(world().tap(plate));
+    EXPECT_TRUE(advanceUntil([&] { return gm->isGameCompleted; }, 30, &hintFrames));
+    EXPECT_TRUE(gm->isSucceeded);
+    EXPECT_EQ(hintFrames, 0);   // taught on the first visit, so never shown
 }
 
 TEST_F(TutorialLevel, SideTargetJobShowsItsRuleOnceEver) {

@@ -80,6 +80,15 @@ const std::vector<Case>& cases() {
         {"B2_2", 1, {{'C', N::Kebab, "Garbage"}, {'C', N::Paratha, "B1_2"}, {'S', N::ParathaSauce, "B2_2"}}},
         {"B3_2", 1, {{'C', N::Paratha, "Garbage"}, {'C', N::Kebab, "B1_2"}, {'S', N::ParathaSauce, "B2_2"},
                      {'S', N::ParathaSalad, "B3_2"}}},
+        {"A1_3", 1, {{'C', N::ShawarmaBread, "A1_3"}, {'C', N::ShawarmaMeat, "A1_3"}}, false},
+        {"A2_3", 1, {{'C', N::ShawarmaBread, "A1_3"}, {'C', N::ShawarmaMeat, "A1_3"}, {'S', N::ShawarmaSauce, "A2_3"}},
+         false},
+        // The fries carried over from the fries board, after the sauce...
+        {"A3_3", 1, {{'C', N::ShawarmaBread, "A1_3"}, {'C', N::ShawarmaMeat, "A1_3"}, {'S', N::ShawarmaSauce, "A2_3"},
+                     {'K', N::ShawarmaFries, "A3_3"}}, false},
+        // ...or from the fries sweet, before the meat.
+        {"A3_3", 1, {{'C', N::ShawarmaBread, "A1_3"}, {'S', N::ShawarmaFries, "Garbage"}, {'C', N::ShawarmaMeat, "Garbage"},
+                     {'S', N::ShawarmaSauce, "A3_3"}}, false},
         {"B1_3", 1, {{'C', N::MandiRice, "B1_3"}, {'C', N::MandiMeat, "B1_3"}}, false},
         {"B2_3", 1, {{'C', N::MandiMeat, "B1_3"}, {'C', N::MandiRice, "B1_3"}, {'S', N::MandiSalad, "B2_3"}}, false},
         {"B3_3", 1, {{'C', N::MandiRice, "B1_3"}, {'S', N::MandiSalad, "B2_3"}, {'C', N::MandiMeat, "B2_3"},

@@ -28,9 +28,11 @@ namespace N = ItemNames;
 namespace {
 
 // Past the map, so no hint of the real table is sent: 170 the poori kitchen,
-// 171 the kitchen of the pratha and mandi.
+// 171 the kitchen of the pratha, mandi and shawarma; 125 that kitchen on the
+// level that teaches the fries.
 constexpr int kPooriLevel = 170;
 constexpr int kPrathaLevel = 171;
+constexpr int kFriesLevel = 125;
 
 std::string levelTable() {
     auto job = [](const char* id, int gp) {
@@ -40,8 +42,9 @@ std::string levelTable() {
     };
     std::string s = "[[";
     for (int level = 0; level <= kPrathaLevel; ++level) {
-        const bool pratha = level == kPrathaLevel;
-        s += (level ? ", [" : "[") + job(pratha ? "B2_2" : level == kPooriLevel ? "B2_1" : "A1", pratha ? 1 : level == kPooriLevel ? 3 : 0) + "]";
+        const char* order = level == kPrathaLevel ? "B2_2" : level == kFriesLevel ? "A3_3" : level == kPooriLevel ? "B2_1" : "A1";
+        const int gp = level == kPrathaLevel || level == kFriesLevel ? 1 : level == kPooriLevel ? 3 : 0;
+        s += (level ? ", [" : "[") + job(order, gp) + "]";
     }
     return s + "]]";
 }
@@ -229,6 +232,73 @@ TEST_F(TimedAddOns, TheCarriersGoWithALockedBoardAndComeOutOnItsFirstUnlockedSet
     board->onionPlatesForUnlock[2]->setActive(false);
     board->DoActiveItems();
     EXPECT_FALSE(board->onionPlatesForUnlock[2]->activeSelf());
+}
+
+TEST_F(TimedAddOns, TheFriesBoardCutsOnItsSecondChildAndTeachesTheFriesOnItsLevel) {
+    struct Row { int level; bool taught; };
+    for (const Row& r : {Row{kFriesLevel, true}, Row{kPrathaLevel, false}}) {
+        SCOPED_TRACE(r.level);
+        SetUp();
+        open(r.level);
+        auto* board = stationOf<AdOn4_5>();
+        ASSERT_NE(board, nullptr);
+        ASSERT_GE(board->gameObject()->childCount(), 2);
+        Image* frame = board->gameObject()->child(1)->getComponent<Image>();
+        board->cutAnimation = frames(5);
+        const std::string own = look(board);
+        ASSERT_TRUE(world().tap(board->gameObject()));
+        world().advance(2.5);
+        EXPECT_EQ(frame->sprite.name, "frame2");
+        EXPECT_EQ(look(board), own);   // the station's own picture stays
+        world().advance(2.7);
+        ASSERT_EQ(plates->friesPlates.size(), 3u);
+        FriesPlate* carrier = plates->friesPlates[0].get();
+        ASSERT_TRUE(carrier->isMainItemPlaced);
+        // A portion leaves the frame holder behind.
+        Object* portion = carrier->onionInPlate.get();
+        ASSERT_NE(portion, nullptr);
+        EXPECT_EQ(portion->childCount(), 1);
+        EXPECT_EQ(portion->getComponent<Image>()->sprite, board->onionInPlate);
+        EXPECT_EQ(Settings::getInt("isShawarmaFriesTutorialPlayed", 0), r.taught ? 1 : 0);
+    }
+}
+
+TEST_F(TimedAddOns, AFryingPanBurnsForTheWholeRunAndShowsNoFrames) {
+    open(kPrathaLevel);
+    auto* pan = stationOf<AdOn4_5>();
+    ASSERT_NE(pan, nullptr);
+    Image* frame = pan->gameObject()->child(1)->getComponent<Image>();
+    const std::string before = frame->sprite.name;
+    Object* burning = newObject("Burning", pan->gameObject()->parent());
+    burning->setActive(false);
+    pan->IsFriesFrayPan = true;
+    pan->BurningParticle = burning;
+    ASSERT_TRUE(world().tap(pan->gameObject()));
+    EXPECT_TRUE(burning->activeSelf());
+    world().advance(4.8);
+    EXPECT_TRUE(burning->activeSelf());
+    EXPECT_EQ(frame->sprite.name, before);
+    world().advance(0.4);
+    EXPECT_FALSE(pan->isCutting);
+    EXPECT_FALSE(burning->activeSelf());
+    EXPECT_EQ(frame->sprite.name, before);
+    EXPECT_TRUE(plates->friesPlates[0]->isMainItemPlaced);
+
+    // A pan without its effect and a board without its frame holder are
+    // logged at set-up; their runs still give their portions.
+    eng::destroy(burning);
+    eng::destroy(pan->gameObject()->child(1));
+    {
+        LogCapture log;
+        gm->vegitableManager->upgradeVegitable();
+        EXPECT_TRUE(log.contains("a frying pan without its burning effect"));
+        pan->IsFriesFrayPan = false;
+        gm->vegitableManager->upgradeVegitable();
+        EXPECT_TRUE(log.contains("no second child for the frames"));
+    }
+    ASSERT_TRUE(world().tap(pan->gameObject()));
+    world().advance(5.2);
+    EXPECT_FALSE(pan->isCutting);
 }
 
 TEST_F(TimedAddOns, ShortFrameListsAreLoggedAtSetUpAndNeverReadPastTheirEnd) {
