@@ -15,21 +15,6 @@ void CakePlate::onServingAction() {
     resetAfterServing();
 }
 
-void CakePlate::doFreePlates() {
-    onServingAction();
-    Plate::doFreePlates();
-}
-
-void CakePlate::adAdOn1(eng::Object* item) {
-    isAdOn1Added = true;
-    putAddOn(item);
-}
-
-void CakePlate::adAdOn2(eng::Object* item) {
-    isAdOn2Added = true;
-    putAddOn(item);
-}
-
 void CakePlate::SetCakeTutorial() {
     if (Tutorial::instance) Tutorial::instance->sendIDForTutorial("CAKE_A");
 }

@@ -6,25 +6,18 @@
 // power-up does not switch it: it waits for a tap.
 #include "serving/Plate.h"
 
-class CakePlate : public eng::Behaviour<CakePlate, Plate> {
+class CakePlate : public eng::Behaviour<CakePlate, DishPlate> {
 public:
     bool isAdOn1Added = false;
     bool isAdOn2Added = false;
 
-    void onTap() override { tapToServe(); }
     void onServingAction() override;
-    void upgradeItems() override { unlockFromStore(); }
-    void placeItem(eng::Object* cake) override { placeMainItem(cake); }
-    void stopDoubleTapRoutine() override { stopZeroingRoutine(); }
-    void increaseDoubleTapCounter() override { countTowardThrowAway(); }
-    void doFreePlates() override;
-    void serveAutoITem() override { Plate::serveAutoITem(); }
-    void start() override {}
+    void doFreePlates() override { resetThenFree(); }
 
     bool canAdOnAdded() const { return slotFree(isAdOn1Added); }
     bool canAdOn2Added() const { return slotFree(isAdOn2Added); }
-    void adAdOn1(eng::Object* item);
-    void adAdOn2(eng::Object* item);
+    void adAdOn1(eng::Object* item) { addToSlot(isAdOn1Added, item); }
+    void adAdOn2(eng::Object* item) { addToSlot(isAdOn2Added, item); }
 
     void SetCakeTutorial();
     // The coffee hint, while the coffee glass is still to be learnt.

@@ -14,8 +14,8 @@ public:
 
     bool canAdOnAdded() const { return slotFree(isAdOn1Added); }
     bool canAd_AdOnOf1() const { return slotFree(isAdOn3Added); }
-    void adAdOn1(eng::Object* item);
-    void adAdOn3(eng::Object* item);
+    void adAdOn1(eng::Object* item) { addToSlot(isAdOn1Added, item); }
+    void adAdOn3(eng::Object* item) { addToSlot(isAdOn3Added, item); }
 
 protected:
     const PlateKind& kind() const override;
@@ -28,8 +28,8 @@ public:
 
     bool canAdOnAdded() const { return slotFree(isAdOn2Added); }
     bool canAd_AdOnOf2() const { return slotFree(isAdOn3Added); }
-    void adAdOn2(eng::Object* item);
-    void adAdOn3(eng::Object* item);
+    void adAdOn2(eng::Object* item) { addToSlot(isAdOn2Added, item); }
+    void adAdOn3(eng::Object* item) { addToSlot(isAdOn3Added, item); }
 
 protected:
     const PlateKind& kind() const override;
@@ -42,8 +42,8 @@ public:
 
     bool canAdOnAdded() const { return slotFree(isAdOn1Added); }
     bool canAd_AdOnOf1() const { return slotFree(isAdOn3Added); }
-    void adAdOn1(eng::Object* item);
-    void adAdOn3(eng::Object* item);
+    void adAdOn1(eng::Object* item) { addToSlot(isAdOn1Added, item); }
+    void adAdOn3(eng::Object* item) { addToSlot(isAdOn3Added, item); }
 
 protected:
     const PlateKind& kind() const override;
@@ -55,12 +55,12 @@ public:
     bool isAdOn1Added = false;
 
     void autoServePowerUpisActive() override { Plate::autoServePowerUpisActive(); }
-    void doFreePlates() override;
+    void doFreePlates() override { resetThenFree(); }
 
     bool canAdOnAdded() const { return slotFree(isAdOn1Added); }
     bool canAd_AdOnOf3() const { return slotFree(isAdOn3Added); }
-    void adAdOn1(eng::Object* item);
-    void adAdOn3(eng::Object* item);
+    void adAdOn1(eng::Object* item) { addToSlot(isAdOn1Added, item); }
+    void adAdOn3(eng::Object* item) { addToSlot(isAdOn3Added, item); }
 
 protected:
     const PlateKind& kind() const override;

@@ -2,29 +2,17 @@
 // The breakfast egg plate: a fried egg, bread (slot 1), butter (slot 2) and
 // chicken (slot 3, the base's isAdOn3Added) make one of "E1" to "E3".
 #include "serving/Plate.h"
+// (the plate spine first: it brings in the plate manager, which names this kind)
+#include "serving/BreakfastPlate.h"
 
-class EggPlate : public eng::Behaviour<EggPlate, Plate> {
+class EggPlate : public BreakfastPlate<EggPlate> {
 public:
-    bool isAdOn1Added = false;
-    bool isAdOn2Added = false;
-    int32_t plateNo = -1;
-
-    void onTap() override { tapToServe(); }
-    void onServingAction() override { resetAfterServing(); }
-    void upgradeItems() override { unlockFromStore(); }
-    void placeItem(eng::Object* egg) override { placeMainItem(egg); }
-    void stopDoubleTapRoutine() override { stopZeroingRoutine(); }
-    void increaseDoubleTapCounter() override { countTowardThrowAway(); }
-    void doFreePlates() override;
-    void serveAutoITem() override { Plate::serveAutoITem(); }
-    void start() override {}
-
     bool canAdOnAdded() const { return isMainItemPlaced && !isAdOn1Added && !isInFlight(); }
     bool canAdOn2Added() const { return isMainItemPlaced && !isAdOn2Added && !isInFlight(); }
     bool canAd_AdOnOf1() const { return isMainItemPlaced && !isAdOn3Added && !isInFlight(); }
-    void adAdOn1(eng::Object* item);
-    void adAdOn2(eng::Object* item);
-    void adAdOn3(eng::Object* item);
+    void adAdOn1(eng::Object* item) { addToSlot(isAdOn1Added, item); }
+    void adAdOn2(eng::Object* item) { addToSlot(isAdOn2Added, item); }
+    void adAdOn3(eng::Object* item) { addToSlot(isAdOn3Added, item); }
 
 protected:
     const PlateKind& kind() const override;

@@ -9,21 +9,6 @@ void FishPlate::showExtras(bool on) {
     if (hotdogBase) hotdogBase->setActive(on);
 }
 
-void FishPlate::doFreePlates() {
-    onServingAction();
-    Plate::doFreePlates();
-}
-
-void FishPlate::adAdOn2(eng::Object* item) {
-    isAdOn2Added = true;
-    putAddOn(item);
-}
-
-void FishPlate::adAdOn3(eng::Object* item) {
-    isAdOn3Added = true;
-    putAddOn(item);
-}
-
 void FishPlate::changeImageToLongPlate() {
     if (defaultPlate) {
         defaultPlate->sprite = plateImage;

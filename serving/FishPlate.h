@@ -4,7 +4,7 @@
 // hot dogs "B1" to "B3".
 #include "serving/Plate.h"
 
-class FishPlate : public eng::Behaviour<FishPlate, Plate> {
+class FishPlate : public eng::Behaviour<FishPlate, DishPlate> {
 public:
     eng::Ref<eng::Object> hotdog;       // the hot-dog bun picture, shown while a sausage lies here
     eng::Ref<eng::Object> hotdogBase;   // its lower half
@@ -12,20 +12,12 @@ public:
     eng::Sprite plateImage;             // the long plate picture
     eng::Ref<eng::Image> defaultPlate;  // the picture it replaces
 
-    void onTap() override { tapToServe(); }
-    void onServingAction() override { resetAfterServing(); }
-    void upgradeItems() override { unlockFromStore(); }
-    void placeItem(eng::Object* meat) override { placeMainItem(meat); }
-    void stopDoubleTapRoutine() override { stopZeroingRoutine(); }
-    void increaseDoubleTapCounter() override { countTowardThrowAway(); }
-    void doFreePlates() override;
-    void serveAutoITem() override { Plate::serveAutoITem(); }
-    void start() override {}
+    void doFreePlates() override { resetThenFree(); }
 
     bool canAdOnAdded() const { return isMainItemPlaced && !isAdOn2Added && !isInFlight(); }
     bool canAd_AdOnOf2() const { return isMainItemPlaced && !isAdOn3Added && !isInFlight(); }
-    void adAdOn2(eng::Object* item);
-    void adAdOn3(eng::Object* item);
+    void adAdOn2(eng::Object* item) { addToSlot(isAdOn2Added, item); }
+    void adAdOn3(eng::Object* item) { addToSlot(isAdOn3Added, item); }
 
     // The upgraded sausage needs the long plate; it stays for the level.
     void changeImageToLongPlate();

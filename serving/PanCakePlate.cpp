@@ -3,8 +3,3 @@
 #include "serving/PlateKinds.h"
 
 const PlateKind& PanCakePlate::kind() const { return PlateKinds::PanCake; }
-
-void PanCakePlate::doFreePlates() {
-    onServingAction();
-    Plate::doFreePlates();
-}

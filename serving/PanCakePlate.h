@@ -3,23 +3,11 @@
 // isAdOn4Added, set by the plate router) make "P1" or "P2". The auto-serve
 // power-up does not switch it: it waits for a tap.
 #include "serving/Plate.h"
+// (the plate spine first: it brings in the plate manager, which names this kind)
+#include "serving/BreakfastPlate.h"
 
-class PanCakePlate : public eng::Behaviour<PanCakePlate, Plate> {
+class PanCakePlate : public BreakfastPlate<PanCakePlate> {
 public:
-    bool isAdOn1Added = false;
-    bool isAdOn2Added = false;
-    int32_t plateNo = -1;
-
-    void onTap() override { tapToServe(); }
-    void onServingAction() override { resetAfterServing(); }
-    void upgradeItems() override { unlockFromStore(); }
-    void placeItem(eng::Object* pancake) override { placeMainItem(pancake); }
-    void stopDoubleTapRoutine() override { stopZeroingRoutine(); }
-    void increaseDoubleTapCounter() override { countTowardThrowAway(); }
-    void doFreePlates() override;
-    void serveAutoITem() override { Plate::serveAutoITem(); }
-    void start() override {}
-
     bool takesTopping() const { return isMainItemPlaced && !isAdOn4Added && !isInFlight(); }
     void commonThings(eng::Object* item) { putAddOn(item); }
 

@@ -4,26 +4,18 @@
 // of the burgers "A1" to "A3".
 #include "serving/Plate.h"
 
-class PattyPlate : public eng::Behaviour<PattyPlate, Plate> {
+class PattyPlate : public eng::Behaviour<PattyPlate, DishPlate> {
 public:
     bool isAdOn1Added = false;
     eng::Ref<eng::Object> topBun;    // bun halves, shown while a patty lies here
     eng::Ref<eng::Object> baseBun;
 
-    void onTap() override;
-    void onServingAction() override;
-    void upgradeItems() override { unlockFromStore(); }
-    void placeItem(eng::Object* meat) override { placeMainItem(meat); }
-    void stopDoubleTapRoutine() override { stopZeroingRoutine(); }
-    void increaseDoubleTapCounter() override { countTowardThrowAway(); }
-    void doFreePlates() override;
-    void serveAutoITem() override { Plate::serveAutoITem(); }
-    void start() override {}
+    void doFreePlates() override { resetThenFree(); }
 
     bool canAdOnAdded() const { return !isAdOn1Added && isMainItemPlaced && !isInFlight(); }
     bool canAd_AdOnOf1() const { return isMainItemPlaced && !isAdOn3Added && !isInFlight(); }
-    void adAdOn1(eng::Object* item);
-    void adAdOn3(eng::Object* item);
+    void adAdOn1(eng::Object* item) { addToSlot(isAdOn1Added, item); }
+    void adAdOn3(eng::Object* item) { addToSlot(isAdOn3Added, item); }
     void commonThings(eng::Object* item) { putAddOn(item); }
 
     // The burger takes a bun only before its tomato.

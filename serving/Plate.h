@@ -134,6 +134,16 @@ protected:
     // Called first in every recompute.
     virtual void beforeRecompute() {}
     void putAddOn(eng::Object* item);
+    // An add-on into its slot: the slot's flag, then the shared add-on steps.
+    void addToSlot(bool& flag, eng::Object* item) {
+        flag = true;
+        putAddOn(item);
+    }
+    // Kinds whose reset clears what was served before the plate is freed.
+    void resetThenFree() {
+        onServingAction();
+        Plate::doFreePlates();
+    }
     void scalePlate(eng::Object* itemForName);
     void countTowardThrowAway();
     void stopZeroingRoutine();

@@ -1,5 +1,9 @@
 #include "serving/PlateManager.h"
 
+#include <functional>
+#include <type_traits>
+#include <utility>
+
 #include "foundation/achievementManager.h"
 #include "kitchen/GameManager.h"
 #include "kitchen/Tutorial.h"
@@ -42,238 +46,127 @@ P* firstPlate(const std::vector<eng::Ref<P>>& plates, Test test) {
     return nullptr;
 }
 
+// The plate kind held by one of the manager's arrays.
+template <auto Plates>
+using PlateIn = std::remove_pointer_t<decltype((std::declval<PlateManager&>().*Plates).front().get())>;
+
+template <auto Plates, auto Guard>
+Plate* firstTaker(PlateManager& pm) {
+    return firstPlate(pm.*Plates, [](const PlateIn<Plates>& p) { return std::invoke(Guard, p); });
+}
+
+template <auto Plates, auto Add>
+void giveTo(Plate& p, eng::Object& item) {
+    std::invoke(Add, static_cast<PlateIn<Plates>&>(p), &item);
+}
+
+// A row: an item carrying Part goes to the first plate of Plates whose Guard
+// holds, which takes it with Add.
+template <class Part, auto Plates, auto Guard, auto Add>
+Route route(PlateManager::Step step = {}, const char* noTakerLog = nullptr) {
+    Route r{};
+    r.carries = &carries<Part>;
+    r.taker = &firstTaker<Plates, Guard>;
+    r.give = &giveTo<Plates, Add>;
+    r.step = step;
+    r.noTakerLog = noTakerLog;
+    return r;
+}
+
+using PM = PlateManager;
+
+// The takers and adds that are more than one plate operation.
+bool pancakeFree(const PanCakePlate& p) {
+    eng::log::debug("Pancake plate placed ", p.isMainItemPlaced, " locked ", p.isLocked);
+    return p.isFree();
+}
+bool takesBhaji(const PooriPlate& p) { return secondItemFree(p, p.isBhajiPlaced); }
+bool takesKabab(const PrathaPlate& p) { return secondItemFree(p, p.isKababPlaced); }
+bool takesShawarmaMeat(const ShawarmaPlate& p) { return p.isBreadPlaced && secondItemFree(p, p.isMeatPlaced); }
+bool takesMandiMeat(const MandiPlate& p) { return secondItemFree(p, p.isMeatPlaced); }
+bool takesShawarmaSauce(const ShawarmaPlate& p) { return p.canAdOnAdded() && p.isMeatPlaced; }
+void placeKabab(PrathaPlate& p, eng::Object* item) {
+    eng::log::debug(p.gameObject()->name, " coming inside");
+    p.placeKabab(item);
+}
+void addMandiSalad(MandiPlate& p, eng::Object* item) {
+    p.isMandiSaledPlaced = true;
+    p.adAdOn3(item);
+}
+void addMandiSauce(MandiPlate& p, eng::Object* item) {
+    p.isAdOn2Added = true;
+    p.adAdOn3(item);
+}
+void addPancakeTopping(PanCakePlate& p, eng::Object* item) {
+    p.isAdOn4Added = true;
+    p.commonThings(item);
+}
+
 // Cooked items: with no taker the item stays on its stove.
 const std::vector<Route>& cookedRoutes() {
     static const std::vector<Route> rows = {
-        {carries<Patty>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.pattyPlates, [](const PattyPlate& p) { return p.isFree(); }); },
-         {"A2", 3, false},
-         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
-        {carries<Cakes>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.cakePlates, [](const CakePlate& p) { return p.isFree(); }); },
-         {"CREAMWHITE", 0, false},
-         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
-        {carries<Egg>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.eggPlates, [](const EggPlate& p) { return p.isFree(); }); },
-         {"EggBreadButton", 0, false},
-         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
-        {carries<PanCake>,
-         [](PlateManager& pm) -> Plate* {
-             return firstPlate(pm.panCakePlates, [](const PanCakePlate& p) {
-                 eng::log::debug("Pancake plate placed ", p.isMainItemPlaced, " locked ", p.isLocked);
-                 return p.isFree();
-             });
-         },
-         {"PanCakePlate", 0, false},
-         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
-        {carries<Fish>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.fishPlates, [](const FishPlate& p) { return p.isFree(); }); },
-         {"B2", 4, false},
-         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
-        {carries<Shashlik>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.shashlikPlates, [](const ShashlikPlate& p) { return p.isFree(); }); },
-         {"A2_0", 23, false},
-         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
-        {carries<ChiniesRice>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.chiniesRicePlates, [](const ChiniesRicePlate& p) { return p.isFree(); }); },
-         {"B2_0", 24, false},
-         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
-        {carries<Dosa>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.dosaPlates, [](const DosaPlate& p) { return p.isFree(); }); },
-         {"A2_1", 46, false},
-         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
-        {carries<Poori>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.pooriPlates, [](const PooriPlate& p) { return p.isFree(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
-        {carries<Bhaji>,
-         [](PlateManager& pm) -> Plate* {
-             return firstPlate(pm.pooriPlates, [](const PooriPlate& p) { return secondItemFree(p, p.isBhajiPlaced); });
-         },
-         {},
-         [](Plate& p, eng::Object& item) { static_cast<PooriPlate&>(p).placeBhaji(&item); }},
-        {carries<Jalaibi>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.sheeraPlates, [](const SheeraPlate& p) { return p.isFree(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { static_cast<SheeraPlate&>(p).placeJalaibiOnPlate(&item); }},
-        {carries<Pratha>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.prathaPlates, [](const PrathaPlate& p) { return p.isFree(); }); },
-         {"B2_2", 87, false},
-         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
-        {carries<Kabab>,
-         [](PlateManager& pm) -> Plate* {
-             return firstPlate(pm.prathaPlates, [](const PrathaPlate& p) { return secondItemFree(p, p.isKababPlaced); });
-         },
-         {},
-         [](Plate& p, eng::Object& item) {
-             eng::log::debug(p.gameObject()->name, " coming inside");
-             static_cast<PrathaPlate&>(p).placeKabab(&item);
-         }},
-        {carries<ShawarmaBread>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.shawarmaPlates, [](const ShawarmaPlate& p) { return p.isFree(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
-        {carries<ShawarmaMeat>,
-         [](PlateManager& pm) -> Plate* {
-             return firstPlate(pm.shawarmaPlates,
-                               [](const ShawarmaPlate& p) { return p.isBreadPlaced && secondItemFree(p, p.isMeatPlaced); });
-         },
-         {"A2_3", 123, true},
-         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
-        {carries<MandiRice>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.mandiPlates, [](const MandiPlate& p) { return p.isFree(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
-        {carries<MandiMeat>,
-         [](PlateManager& pm) -> Plate* {
-             return firstPlate(pm.mandiPlates, [](const MandiPlate& p) { return secondItemFree(p, p.isMeatPlaced); });
-         },
-         {"B2_3", 124, true},
-         [](Plate& p, eng::Object& item) { p.placeItem(&item); }},
+        route<Patty, &PM::pattyPlates, &Plate::isFree, &Plate::placeItem>({"A2", 3, false}),
+        route<Cakes, &PM::cakePlates, &Plate::isFree, &Plate::placeItem>({"CREAMWHITE", 0, false}),
+        route<Egg, &PM::eggPlates, &Plate::isFree, &Plate::placeItem>({"EggBreadButton", 0, false}),
+        route<PanCake, &PM::panCakePlates, pancakeFree, &Plate::placeItem>({"PanCakePlate", 0, false}),
+        route<Fish, &PM::fishPlates, &Plate::isFree, &Plate::placeItem>({"B2", 4, false}),
+        route<Shashlik, &PM::shashlikPlates, &Plate::isFree, &Plate::placeItem>({"A2_0", 23, false}),
+        route<ChiniesRice, &PM::chiniesRicePlates, &Plate::isFree, &Plate::placeItem>({"B2_0", 24, false}),
+        route<Dosa, &PM::dosaPlates, &Plate::isFree, &Plate::placeItem>({"A2_1", 46, false}),
+        route<Poori, &PM::pooriPlates, &Plate::isFree, &Plate::placeItem>(),
+        route<Bhaji, &PM::pooriPlates, takesBhaji, &PooriPlate::placeBhaji>(),
+        route<Jalaibi, &PM::sheeraPlates, &Plate::isFree, &SheeraPlate::placeJalaibiOnPlate>(),
+        route<Pratha, &PM::prathaPlates, &Plate::isFree, &Plate::placeItem>({"B2_2", 87, false}),
+        route<Kabab, &PM::prathaPlates, takesKabab, placeKabab>(),
+        route<ShawarmaBread, &PM::shawarmaPlates, &Plate::isFree, &Plate::placeItem>(),
+        route<ShawarmaMeat, &PM::shawarmaPlates, takesShawarmaMeat, &Plate::placeItem>({"A2_3", 123, true}),
+        route<MandiRice, &PM::mandiPlates, &Plate::isFree, &Plate::placeItem>(),
+        route<MandiMeat, &PM::mandiPlates, takesMandiMeat, &Plate::placeItem>({"B2_3", 124, true}),
     };
     return rows;
 }
-
-// The cake's two topping groups: a cream, then chocolate or a fruit.
-Plate* cakeCream(PlateManager& pm) {
-    return firstPlate(pm.cakePlates, [](const CakePlate& p) { return p.canAdOnAdded(); });
-}
-Plate* cakeTopping(PlateManager& pm) {
-    return firstPlate(pm.cakePlates, [](const CakePlate& p) { return p.canAdOn2Added(); });
-}
-void cakeFirstSlot(Plate& p, eng::Object& item) { static_cast<CakePlate&>(p).adAdOn1(&item); }
-void cakeSecondSlot(Plate& p, eng::Object& item) { static_cast<CakePlate&>(p).adAdOn2(&item); }
 
 // Vegetables and toppings (adAdOn), sauces and sweets (adAdOn3): with no
 // taker the add-on is destroyed. Their rows join with the add-on stations.
 const std::vector<Route>& addOnRoutes() {
     static const std::vector<Route> rows = {
-        {carries<ButterAdOn>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.eggPlates, [](const EggPlate& p) { return p.canAdOn2Added(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { static_cast<EggPlate&>(p).adAdOn2(&item); }},
-        {carries<BreadAdOn>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.eggPlates, [](const EggPlate& p) { return p.canAdOnAdded(); }); },
-         {"EggCookedPlate", 0, false},
-         [](Plate& p, eng::Object& item) { static_cast<EggPlate&>(p).adAdOn1(&item); }},
-        {carries<ChocolateAdOn>, cakeTopping, {}, cakeSecondSlot},
-        {carries<PurpleBerryAdOn>, cakeTopping, {}, cakeSecondSlot},
-        {carries<StrawbrryAdOn>, cakeTopping, {}, cakeSecondSlot},
-        {carries<CreamPurpleAdOn>, cakeCream, {}, cakeFirstSlot},
-        {carries<CreamRedAdOn>, cakeCream, {}, cakeFirstSlot},
-        {carries<CreamYellowAdOn>, cakeCream, {}, cakeFirstSlot},
-        {carries<AdOn1>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.pattyPlates, [](const PattyPlate& p) { return p.canAdOnAdded(); }); },
-         {"A3", 5, false},
-         [](Plate& p, eng::Object& item) { static_cast<PattyPlate&>(p).adAdOn1(&item); }},
-        {carries<AdOn2>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.fishPlates, [](const FishPlate& p) { return p.canAdOnAdded(); }); },
-         {"B3", 7, false},
-         [](Plate& p, eng::Object& item) { static_cast<FishPlate&>(p).adAdOn2(&item); },
-         "AdOn2  Reqest"},
-        {carries<AdOn1_1>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.shashlikPlates, [](const ShashlikPlate& p) { return p.canAdOnAdded(); }); },
-         {"A3_0", 25, false},
-         [](Plate& p, eng::Object& item) { static_cast<ShashlikPlate&>(p).adAdOn1(&item); }},
-        {carries<AdOn4_1>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.chiniesRicePlates, [](const ChiniesRicePlate& p) { return p.canAd_AdOnOf2(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { static_cast<ChiniesRicePlate&>(p).adAdOn3(&item); }},
-        {carries<AdOn1_2>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.dosaPlates, [](const DosaPlate& p) { return p.canAdOnAdded(); }); },
-         {"A3_1", 50, false},
-         [](Plate& p, eng::Object& item) { static_cast<DosaPlate&>(p).adAdOn1(&item); }},
-        {carries<AdOn4_2>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.onionPlates, [](const OnionPlate& p) { return p.isFree(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { static_cast<OnionPlate&>(p).placeOnionOnPlate(&item); }},
-        {carries<AdOn2_3>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.prathaPlates, [](const PrathaPlate& p) { return p.canAd_AdOnOf3(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { static_cast<PrathaPlate&>(p).adAdOn3(&item); }},
-        {carries<AdOn2_4>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.mandiPlates, [](const MandiPlate& p) { return p.canAd_AdOnOf3_ofMandi(); }); },
-         {"B3_3", 127, true},
-         [](Plate& p, eng::Object& item) {
-             auto& plate = static_cast<MandiPlate&>(p);
-             plate.isMandiSaledPlaced = true;
-             plate.adAdOn3(&item);
-         }},
-        {carries<AdOn4_5>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.friesPlates, [](const FriesPlate& p) { return p.isFree(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { static_cast<FriesPlate&>(p).placeFriesPlate(&item); }},
+        route<ButterAdOn, &PM::eggPlates, &EggPlate::canAdOn2Added, &EggPlate::adAdOn2>(),
+        route<BreadAdOn, &PM::eggPlates, &EggPlate::canAdOnAdded, &EggPlate::adAdOn1>({"EggCookedPlate", 0, false}),
+        // The cake's two topping groups: chocolate or a fruit, and a cream.
+        route<ChocolateAdOn, &PM::cakePlates, &CakePlate::canAdOn2Added, &CakePlate::adAdOn2>(),
+        route<PurpleBerryAdOn, &PM::cakePlates, &CakePlate::canAdOn2Added, &CakePlate::adAdOn2>(),
+        route<StrawbrryAdOn, &PM::cakePlates, &CakePlate::canAdOn2Added, &CakePlate::adAdOn2>(),
+        route<CreamPurpleAdOn, &PM::cakePlates, &CakePlate::canAdOnAdded, &CakePlate::adAdOn1>(),
+        route<CreamRedAdOn, &PM::cakePlates, &CakePlate::canAdOnAdded, &CakePlate::adAdOn1>(),
+        route<CreamYellowAdOn, &PM::cakePlates, &CakePlate::canAdOnAdded, &CakePlate::adAdOn1>(),
+        route<AdOn1, &PM::pattyPlates, &PattyPlate::canAdOnAdded, &PattyPlate::adAdOn1>({"A3", 5, false}),
+        route<AdOn2, &PM::fishPlates, &FishPlate::canAdOnAdded, &FishPlate::adAdOn2>({"B3", 7, false}, "AdOn2  Reqest"),
+        route<AdOn1_1, &PM::shashlikPlates, &ShashlikPlate::canAdOnAdded, &ShashlikPlate::adAdOn1>({"A3_0", 25, false}),
+        route<AdOn4_1, &PM::chiniesRicePlates, &ChiniesRicePlate::canAd_AdOnOf2, &ChiniesRicePlate::adAdOn3>(),
+        route<AdOn1_2, &PM::dosaPlates, &DosaPlate::canAdOnAdded, &DosaPlate::adAdOn1>({"A3_1", 50, false}),
+        route<AdOn4_2, &PM::onionPlates, &Plate::isFree, &OnionPlate::placeOnionOnPlate>(),
+        route<AdOn2_3, &PM::prathaPlates, &PrathaPlate::canAd_AdOnOf3, &PrathaPlate::adAdOn3>(),
+        route<AdOn2_4, &PM::mandiPlates, &MandiPlate::canAd_AdOnOf3_ofMandi, addMandiSalad>({"B3_3", 127, true}),
+        route<AdOn4_5, &PM::friesPlates, &Plate::isFree, &FriesPlate::placeFriesPlate>(),
     };
     return rows;
 }
 const std::vector<Route>& sauceRoutes() {
     static const std::vector<Route> rows = {
-        {carries<PanCakeAdOn>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.panCakePlates, [](const PanCakePlate& p) { return p.takesTopping(); }); },
-         {},
-         [](Plate& p, eng::Object& item) {
-             auto& plate = static_cast<PanCakePlate&>(p);
-             plate.isAdOn4Added = true;
-             plate.commonThings(&item);
-         }},
-        {carries<ChickenAdOn>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.eggPlates, [](const EggPlate& p) { return p.canAd_AdOnOf1(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { static_cast<EggPlate&>(p).adAdOn3(&item); }},
-        {carries<AdOn4_4>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.mandiPlates, [](const MandiPlate& p) { return p.canAd_AdOnOf4_ofMandi(); }); },
-         {},
-         [](Plate& p, eng::Object& item) {
-             auto& plate = static_cast<MandiPlate&>(p);
-             plate.isAdOn2Added = true;
-             plate.adAdOn3(&item);
-         }},
-        {carries<AdOn3>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.pattyPlates, [](const PattyPlate& p) { return p.canAd_AdOnOf1(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { static_cast<PattyPlate&>(p).adAdOn3(&item); }},
-        {carries<AdOn4>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.fishPlates, [](const FishPlate& p) { return p.canAd_AdOnOf2(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { static_cast<FishPlate&>(p).adAdOn3(&item); }},
-        {carries<AdOn3_1>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.shashlikPlates, [](const ShashlikPlate& p) { return p.canAd_AdOnOf1(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { static_cast<ShashlikPlate&>(p).adAdOn3(&item); }},
-        {carries<AdOn2_1>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.chiniesRicePlates, [](const ChiniesRicePlate& p) { return p.canAdOnAdded(); }); },
-         {"B3_0", 27, false},
-         [](Plate& p, eng::Object& item) { static_cast<ChiniesRicePlate&>(p).adAdOn2(&item); }},
-        {carries<AdOn3_2>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.dosaPlates, [](const DosaPlate& p) { return p.canAd_AdOnOf1(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { static_cast<DosaPlate&>(p).adAdOn3(&item); }},
-        {carries<AdOn2_2>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.pooriPlates, [](const PooriPlate& p) { return p.canAdOnAdded(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { static_cast<PooriPlate&>(p).adAdOn2(&item); }},
-        {carries<AdOn4_3>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.prathaPlates, [](const PrathaPlate& p) { return p.canAdOnAdded(); }); },
-         {"B3_2", 92, false},
-         [](Plate& p, eng::Object& item) { static_cast<PrathaPlate&>(p).adAdOn2(&item); }},
-        {carries<AdOn1_3>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.jalaibiPlates, [](const JalaibiPlate& p) { return p.canAdOnAdded(); }); },
-         {"A3_2", 90, false},
-         [](Plate& p, eng::Object& item) { static_cast<JalaibiPlate&>(p).adAdOn1(&item); }},
-        {carries<AdOn3_3>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.jalaibiPlates, [](const JalaibiPlate& p) { return p.canAd_AdOnOf3(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { static_cast<JalaibiPlate&>(p).adAdOn3(&item); }},
-        {carries<AdOn1_4>,
-         [](PlateManager& pm) -> Plate* {
-             return firstPlate(pm.shawarmaPlates, [](const ShawarmaPlate& p) { return p.canAdOnAdded() && p.isMeatPlaced; });
-         },
-         {"A3_3", 125, false},
-         [](Plate& p, eng::Object& item) { static_cast<ShawarmaPlate&>(p).adAdOn1(&item); }},
-        {carries<AdOn3_4>,
-         [](PlateManager& pm) -> Plate* { return firstPlate(pm.shawarmaPlates, [](const ShawarmaPlate& p) { return p.canAd_AdOnOf3(); }); },
-         {},
-         [](Plate& p, eng::Object& item) { static_cast<ShawarmaPlate&>(p).adAdOn3(&item); }},
+        route<PanCakeAdOn, &PM::panCakePlates, &PanCakePlate::takesTopping, addPancakeTopping>(),
+        route<ChickenAdOn, &PM::eggPlates, &EggPlate::canAd_AdOnOf1, &EggPlate::adAdOn3>(),
+        route<AdOn4_4, &PM::mandiPlates, &MandiPlate::canAd_AdOnOf4_ofMandi, addMandiSauce>(),
+        route<AdOn3, &PM::pattyPlates, &PattyPlate::canAd_AdOnOf1, &PattyPlate::adAdOn3>(),
+        route<AdOn4, &PM::fishPlates, &FishPlate::canAd_AdOnOf2, &FishPlate::adAdOn3>(),
+        route<AdOn3_1, &PM::shashlikPlates, &ShashlikPlate::canAd_AdOnOf1, &ShashlikPlate::adAdOn3>(),
+        route<AdOn2_1, &PM::chiniesRicePlates, &ChiniesRicePlate::canAdOnAdded, &ChiniesRicePlate::adAdOn2>({"B3_0", 27, false}),
+        route<AdOn3_2, &PM::dosaPlates, &DosaPlate::canAd_AdOnOf1, &DosaPlate::adAdOn3>(),
+        route<AdOn2_2, &PM::pooriPlates, &PooriPlate::canAdOnAdded, &PooriPlate::adAdOn2>(),
+        route<AdOn4_3, &PM::prathaPlates, &PrathaPlate::canAdOnAdded, &PrathaPlate::adAdOn2>({"B3_2", 92, false}),
+        route<AdOn1_3, &PM::jalaibiPlates, &JalaibiPlate::canAdOnAdded, &JalaibiPlate::adAdOn1>({"A3_2", 90, false}),
+        route<AdOn3_3, &PM::jalaibiPlates, &JalaibiPlate::canAd_AdOnOf3, &JalaibiPlate::adAdOn3>(),
+        route<AdOn1_4, &PM::shawarmaPlates, takesShawarmaSauce, &ShawarmaPlate::adAdOn1>({"A3_3", 125, false}),
+        route<AdOn3_4, &PM::shawarmaPlates, &ShawarmaPlate::canAd_AdOnOf3, &ShawarmaPlate::adAdOn3>(),
     };
     return rows;
 }
@@ -300,6 +193,14 @@ template <class P>
 void appendAll(std::vector<Plate*>& out, const std::vector<eng::Ref<P>>& plates) {
     for (auto& r : plates)
         if (P* p = r.get()) out.push_back(p);
+}
+
+// The live plates of these arrays, in this order.
+template <auto... Arrays>
+std::vector<Plate*> platesOf(const PlateManager& pm) {
+    std::vector<Plate*> out;
+    (appendAll(out, pm.*Arrays), ...);
+    return out;
 }
 
 } // namespace
@@ -389,57 +290,22 @@ void PlateManager::checkForBunusLevelFail() {
 
 // Cake and pancake plates keep waiting for a tap under auto-serve.
 std::vector<Plate*> PlateManager::autoServePlates() const {
-    std::vector<Plate*> out;
-    appendAll(out, pattyPlates);
-    appendAll(out, eggPlates);
-    appendAll(out, fishPlates);
-    appendAll(out, shashlikPlates);
-    appendAll(out, chiniesRicePlates);
-    appendAll(out, dosaPlates);
-    appendAll(out, pooriPlates);
-    appendAll(out, prathaPlates);
-    appendAll(out, jalaibiPlates);
-    appendAll(out, shawarmaPlates);
-    appendAll(out, mandiPlates);
-    return out;
+    return platesOf<&PM::pattyPlates, &PM::eggPlates, &PM::fishPlates, &PM::shashlikPlates, &PM::chiniesRicePlates,
+                    &PM::dosaPlates, &PM::pooriPlates, &PM::prathaPlates, &PM::jalaibiPlates, &PM::shawarmaPlates,
+                    &PM::mandiPlates>(*this);
 }
 
 std::vector<Plate*> PlateManager::serveReadyPlates() const {
-    std::vector<Plate*> out;
-    appendAll(out, pattyPlates);
-    appendAll(out, eggPlates);
-    appendAll(out, panCakePlates);
-    appendAll(out, fishPlates);
-    appendAll(out, shashlikPlates);
-    appendAll(out, chiniesRicePlates);
-    appendAll(out, dosaPlates);
-    appendAll(out, pooriPlates);
-    appendAll(out, prathaPlates);
-    appendAll(out, jalaibiPlates);
-    appendAll(out, shawarmaPlates);
-    appendAll(out, mandiPlates);
-    return out;
+    return platesOf<&PM::pattyPlates, &PM::eggPlates, &PM::panCakePlates, &PM::fishPlates, &PM::shashlikPlates,
+                    &PM::chiniesRicePlates, &PM::dosaPlates, &PM::pooriPlates, &PM::prathaPlates, &PM::jalaibiPlates,
+                    &PM::shawarmaPlates, &PM::mandiPlates>(*this);
 }
 
 std::vector<Plate*> PlateManager::upgradablePlates() const {
-    std::vector<Plate*> out;
-    appendAll(out, pattyPlates);
-    appendAll(out, eggPlates);
-    appendAll(out, panCakePlates);
-    appendAll(out, cakePlates);
-    appendAll(out, fishPlates);
-    appendAll(out, shashlikPlates);
-    appendAll(out, chiniesRicePlates);
-    appendAll(out, dosaPlates);
-    appendAll(out, pooriPlates);
-    appendAll(out, onionPlates);
-    appendAll(out, friesPlates);
-    appendAll(out, prathaPlates);
-    appendAll(out, shawarmaPlates);
-    appendAll(out, mandiPlates);
-    appendAll(out, jalaibiPlates);
-    appendAll(out, sheeraPlates);
-    return out;
+    return platesOf<&PM::pattyPlates, &PM::eggPlates, &PM::panCakePlates, &PM::cakePlates, &PM::fishPlates,
+                    &PM::shashlikPlates, &PM::chiniesRicePlates, &PM::dosaPlates, &PM::pooriPlates, &PM::onionPlates,
+                    &PM::friesPlates, &PM::prathaPlates, &PM::shawarmaPlates, &PM::mandiPlates, &PM::jalaibiPlates,
+                    &PM::sheeraPlates>(*this);
 }
 
 void PlateManager::autoServePowerUpisActive() {

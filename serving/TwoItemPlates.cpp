@@ -49,11 +49,6 @@ void PooriPlate::beforeRecompute() {
     if (gm && gm->levelNumber == 47 && isMainItemPlaced && isBhajiPlaced) sendStep("B2_1");
 }
 
-void PooriPlate::adAdOn2(eng::Object* item) {
-    isAdOn2Added = true;
-    putAddOn(item);
-}
-
 void PooriPlate::adAdOn3(eng::Object* item) {
     if (!item) return;
     isAdOn3Added = true;
@@ -74,16 +69,6 @@ void PrathaPlate::placeKabab(eng::Object* item) {
     isKababPlaced = true;
     layItem(item, {});
     scalePlate(item);
-}
-
-void PrathaPlate::adAdOn2(eng::Object* item) {
-    isAdOn2Added = true;
-    putAddOn(item);
-}
-
-void PrathaPlate::adAdOn3(eng::Object* item) {
-    isAdOn3Added = true;
-    putAddOn(item);
 }
 
 // --- shawarma
@@ -107,21 +92,6 @@ void ShawarmaPlate::placeItem(eng::Object* item) {
     if (meat) hideFirstChildOf(parentOfItems.get());
 }
 
-void ShawarmaPlate::doFreePlates() {
-    onServingAction();
-    Plate::doFreePlates();
-}
-
-void ShawarmaPlate::adAdOn1(eng::Object* item) {
-    isAdOn1Added = true;
-    putAddOn(item);
-}
-
-void ShawarmaPlate::adAdOn3(eng::Object* item) {
-    isAdOn3Added = true;
-    putAddOn(item);
-}
-
 // --- mandi
 
 void MandiPlate::placeItem(eng::Object* item) {
@@ -138,9 +108,4 @@ void MandiPlate::placeItem(eng::Object* item) {
     }
     layItem(item, {.pictureOnChild = true, .movesChild = false});
     scalePlate(item);
-}
-
-void MandiPlate::adAdOn3(eng::Object* item) {
-    isAdOn3Added = true;
-    putAddOn(item);
 }

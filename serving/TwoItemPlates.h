@@ -18,7 +18,7 @@ public:
     void placeBhaji(eng::Object* item);
     bool canAdOnAdded() const { return isBhajiPlaced && slotFree(isAdOn2Added); }
     bool canAd_AdOnOf2() const { return isBhajiPlaced && slotFree(isAdOn3Added); }
-    void adAdOn2(eng::Object* item);
+    void adAdOn2(eng::Object* item) { addToSlot(isAdOn2Added, item); }
     // The cut onion a carrier hands over.
     void adAdOn3(eng::Object* item);
 
@@ -41,8 +41,8 @@ public:
     void placeKabab(eng::Object* item);
     bool canAdOnAdded() const { return isKababPlaced && slotFree(isAdOn2Added); }
     bool canAd_AdOnOf3() const { return isKababPlaced && slotFree(isAdOn3Added); }
-    void adAdOn2(eng::Object* item);
-    void adAdOn3(eng::Object* item);
+    void adAdOn2(eng::Object* item) { addToSlot(isAdOn2Added, item); }
+    void adAdOn3(eng::Object* item) { addToSlot(isAdOn3Added, item); }
 
 protected:
     const PlateKind& kind() const override;
@@ -60,14 +60,14 @@ public:
     bool isMeatPlaced = false;
 
     void autoServePowerUpisActive() override { Plate::autoServePowerUpisActive(); }
-    void doFreePlates() override;
+    void doFreePlates() override { resetThenFree(); }
     // Bread or meat, told apart by the item's tag.
     void placeItem(eng::Object* item) override;
     bool readyToServe() const override { return isMainItemPlaced && isMeatPlaced; }
     bool canAdOnAdded() const { return isBreadPlaced && slotFree(isAdOn1Added); }
     bool canAd_AdOnOf3() const { return isBreadPlaced && slotFree(isAdOn3Added); }
-    void adAdOn1(eng::Object* item);
-    void adAdOn3(eng::Object* item);
+    void adAdOn1(eng::Object* item) { addToSlot(isAdOn1Added, item); }
+    void adAdOn3(eng::Object* item) { addToSlot(isAdOn3Added, item); }
 
 protected:
     const PlateKind& kind() const override;
@@ -92,7 +92,7 @@ public:
     bool canAd_AdOnOf3_ofMandi() const { return slotFree(isMandiSaledPlaced); }
     bool canAd_AdOnOf4_ofMandi() const { return isMeatPlaced && slotFree(isAdOn2Added); }
     // Both add-ons; the caller has set the add-on's own flag.
-    void adAdOn3(eng::Object* item);
+    void adAdOn3(eng::Object* item) { addToSlot(isAdOn3Added, item); }
 
 protected:
     const PlateKind& kind() const override;

@@ -62,8 +62,34 @@ bool readCustomer(Object& o, Sight& s) {
 }
 
 // --- stoves: what lies on one and how it looks (raw, cooked, burnt)
-bool readStove(Object& o, Sight& s) {
-    auto* st = o.getComponent<Stove>();
+
+// How the item on a stove looks.
+struct ItemLook {
+    bool burnt = false;
+    bool cooked = false;   // the cooked picture shows (the cooking ring is read apart)
+};
+
+// Cooked once the cooking ring has gone and the cooked picture shows (some
+// stoves keep fading it in after the item is done).
+ItemLook layeredLook(Object& item, const CookingItem& cooking) {
+    const eng::Image* layer = stationPictures::firstChildImage(&item);
+    ItemLook look;
+    look.burnt = layer && cooking.imagesTransforamtion.size() > 2 && layer->sprite == cooking.imagesTransforamtion[2];
+    look.cooked = layer && layer->color.a >= 0.5f;
+    return look;
+}
+
+// Frame stoves: the item's own picture runs through raw, cooked and burnt looks.
+ItemLook framedLook(Object& item, const CookingItem&) {
+    const eng::Image* own = item.getComponent<eng::Image>();
+    const std::string name = own ? own->sprite.name : std::string();
+    ItemLook look;
+    look.burnt = name.find("burnt") != std::string::npos;
+    look.cooked = name.find("cooked") != std::string::npos;
+    return look;
+}
+
+bool readCooking(Object& o, Sight& s, Stove* st, ItemLook (*lookOf)(Object&, const CookingItem&)) {
     if (!st) return false;
     SeenStation seen;
     seen.object = &o;
@@ -73,23 +99,21 @@ bool readStove(Object& o, Sight& s) {
     if (cooking) {
         seen.item = item;
         seen.holds = cooking->nameOfItem;
-        const eng::Image* layer = stationPictures::firstChildImage(item);
-        const bool burntLook = layer && cooking->imagesTransforamtion.size() > 2 &&
-                               layer->sprite == cooking->imagesTransforamtion[2];
+        const ItemLook look = lookOf(*item, *cooking);
         const eng::Image* ring = st->timerRing();
         const bool ringShown = shown(st->timer.get()) && ring;
         const bool cookRing = ringShown && !st->counterImages.empty() && ring->sprite == st->counterImages[0];
-        // Cooked once the cooking ring has gone and the cooked picture shows
-        // (some stoves keep fading it in after the item is done).
-        const bool cookedLook = layer && layer->color.a >= 0.5f && !cookRing;
-        if (burntLook) seen.progress = Progress::Spoilt;
-        else if (cookedLook) seen.progress = Progress::Ready;
+        if (look.burnt) seen.progress = Progress::Spoilt;
+        else if (look.cooked && !cookRing) seen.progress = Progress::Ready;
         else seen.progress = Progress::Working;
         seen.burnSoon = seen.progress == Progress::Ready && ringShown && !cookRing;
     }
     s.stations.push_back(seen);
     return true;
 }
+
+bool readStove(Object& o, Sight& s) { return readCooking(o, s, o.getComponent<Stove>(), layeredLook); }
+bool readFrameStove(Object& o, Sight& s) { return readCooking(o, s, o.getComponent<FrameStove>(), framedLook); }
 
 // --- carrier plates: a portion lying on one is passed on by a tap, as an
 // item is taken off its stove; an empty one is no place to cook
@@ -103,32 +127,6 @@ bool readCarrier(Object& o, Sight& s) {
     return true;
 }
 
-// --- frame stoves: the item's own picture runs through raw, cooked and
-// burnt looks; it is done once the cooking ring has gone
-bool readFrameStove(Object& o, Sight& s) {
-    auto* st = o.getComponent<FrameStove>();
-    if (!st) return false;
-    SeenStation seen;
-    seen.object = &o;
-    seen.locked = shown(st->lockOfStove.get());
-    Object* item = st->itemOnStove.get();
-    auto* cooking = item && shown(item) ? item->getComponent<CookingItem>() : nullptr;
-    if (cooking) {
-        seen.item = item;
-        seen.holds = cooking->nameOfItem;
-        const eng::Image* own = item->getComponent<eng::Image>();
-        const std::string look = own ? own->sprite.name : std::string();
-        const eng::Image* ring = st->timerRing();
-        const bool ringShown = shown(st->timer.get()) && ring;
-        const bool cookRing = ringShown && !st->counterImages.empty() && ring->sprite == st->counterImages[0];
-        if (look.find("burnt") != std::string::npos) seen.progress = Progress::Spoilt;
-        else if (look.find("cooked") != std::string::npos && !cookRing) seen.progress = Progress::Ready;
-        else seen.progress = Progress::Working;
-        seen.burnSoon = seen.progress == Progress::Ready && ringShown && !cookRing;
-    }
-    s.stations.push_back(seen);
-    return true;
-}
 
 // --- dish plates: what lies on them
 bool readPlate(Object& o, Sight& s) {
