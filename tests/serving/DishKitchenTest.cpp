@@ -93,6 +93,19 @@ const std::vector<Case>& cases() {
         {"B2_3", 1, {{'C', N::MandiMeat, "B1_3"}, {'C', N::MandiRice, "B1_3"}, {'S', N::MandiSalad, "B2_3"}}, false},
         {"B3_3", 1, {{'C', N::MandiRice, "B1_3"}, {'S', N::MandiSalad, "B2_3"}, {'C', N::MandiMeat, "B2_3"},
                      {'S', N::MandiSauce, "B3_3"}}, false},
+        // Each two-item dish in its other arrival order.
+        {"B1_1", 3, {{'C', N::Bhaji, "Garbage"}, {'C', N::Poori, "B1_1"}}},
+        {"B2_1", 3, {{'C', N::Poori, "Garbage"}, {'C', N::Bhaji, "B1_1"}, {'K', N::PooriSalad, "B2_1"}}},
+        {"B3_1", 3, {{'C', N::Bhaji, "Garbage"}, {'C', N::Poori, "B1_1"}, {'K', N::PooriSalad, "B2_1"},
+                     {'S', N::PooriSauce, "B3_1"}}},
+        {"B1_2", 1, {{'C', N::Kebab, "Garbage"}, {'C', N::Paratha, "B1_2"}}},
+        {"B2_2", 1, {{'C', N::Paratha, "Garbage"}, {'C', N::Kebab, "B1_2"}, {'S', N::ParathaSauce, "B2_2"}}},
+        {"B3_2", 1, {{'C', N::Kebab, "Garbage"}, {'C', N::Paratha, "B1_2"}, {'S', N::ParathaSauce, "B2_2"},
+                     {'S', N::ParathaSalad, "B3_2"}}},
+        {"B1_3", 1, {{'C', N::MandiMeat, "B1_3"}, {'C', N::MandiRice, "B1_3"}}, false},
+        {"B2_3", 1, {{'C', N::MandiRice, "B1_3"}, {'C', N::MandiMeat, "B1_3"}, {'S', N::MandiSalad, "B2_3"}}, false},
+        {"B3_3", 1, {{'C', N::MandiMeat, "B1_3"}, {'C', N::MandiRice, "B1_3"}, {'S', N::MandiSalad, "B2_3"},
+                     {'S', N::MandiSauce, "B3_3"}}, false},
     };
     return rows;
 }
