@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kitchen/GameManager.h"
@@ -47,45 +48,54 @@ protected:
     static bool shown(const Object* o) { return o && o->activeInHierarchy(); }
 };
 
+// A level and the objects its first job brings.
 struct Unlock {
     int level;
-    int index;
+    std::vector<int> indices;
 };
 
 TEST_F(KitchenUnlocks, EachLevelUnlockedObjectComesOnItsLevelAndStaysAfterIt) {
     std::vector<Unlock> unlocks;
+    size_t objects = 0;
     for (int level = 1; level <= 160; ++level) {
         ASSERT_TRUE(economy->initializeData(level, 1));
-        for (int index : economy->unlockItemNumbers) unlocks.push_back({level, index});
+        if (economy->unlockItemNumbers.empty()) continue;
+        unlocks.push_back({level, {economy->unlockItemNumbers.begin(), economy->unlockItemNumbers.end()}});
+        objects += economy->unlockItemNumbers.size();
     }
-    ASSERT_GE(unlocks.size(), 20u);
+    ASSERT_GE(objects, 20u);
     int checked = 0;
     for (const Unlock& u : unlocks) {
-        SCOPED_TRACE("level " + std::to_string(u.level) + ", object " + std::to_string(u.index));
-        // On its run's first level (the tandoor, the gol-gappa maker) the
-        // level's later job, opened before its first, shows it hidden.
+        SCOPED_TRACE("level " + std::to_string(u.level));
+        // All of a level's objects are looked at before it is played: its
+        // first job stores every key it brings. On its run's first level (the
+        // tandoor, the gol-gappa maker) the level's later job, opened before
+        // its first, shows them hidden.
         const bool runStart = mapKitchenOf(u.level - 1) != mapKitchenOf(u.level);
         open(runStart ? u.level : u.level - 1, 2);
-        Object* o = unlocked(u.index);
-        if (!o) {   // a kind still to be placed in this kitchen
-            krtest::leaveKitchen();
-            continue;
+        std::vector<std::pair<int, std::string>> placed;
+        for (int index : u.indices) {
+            Object* o = unlocked(index);
+            if (!o) continue;   // a kind still to be placed in this kitchen
+            placed.emplace_back(index, o->name);
+            EXPECT_FALSE(shown(o)) << o->name << " before its level";
         }
-        const std::string name = o->name;
-        EXPECT_FALSE(shown(o)) << name << " before its level";
         krtest::leaveKitchen();
+        if (placed.empty()) continue;
 
         open(u.level, 1);
-        EXPECT_TRUE(shown(unlocked(u.index))) << name << " on its level";
-        EXPECT_EQ(Settings::getInt("UnlockItemWithName_" + name, 0), 1);
+        for (const auto& [index, name] : placed) {
+            EXPECT_TRUE(shown(unlocked(index))) << name << " on its level";
+            EXPECT_EQ(Settings::getInt("UnlockItemWithName_" + name, 0), 1);
+        }
         krtest::leaveKitchen();
-        // Later jobs and levels list it no more: its key keeps it.
+        // Later jobs and levels list them no more: their keys keep them.
         for (int later : {u.level, u.level + 1}) {
             open(later, 2);
-            EXPECT_TRUE(shown(unlocked(u.index))) << name << " on level " << later;
+            for (const auto& [index, name] : placed) EXPECT_TRUE(shown(unlocked(index))) << name << " on level " << later;
             krtest::leaveKitchen();
         }
-        ++checked;
+        checked += static_cast<int>(placed.size());
     }
     EXPECT_GE(checked, 20);
 }

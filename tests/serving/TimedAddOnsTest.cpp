@@ -35,16 +35,19 @@ constexpr int kPrathaLevel = 171;
 constexpr int kFriesLevel = 125;
 
 std::string levelTable() {
-    auto job = [](const char* id, int gp) {
+    // On the map the fries level brings the fries board and the fries sweet
+    // (kitchen 1's level-unlocked objects 7 and 9), as the shipped table does.
+    auto job = [](const char* id, int gp, const char* unlocks = "") {
         return std::string("[{\"Time\": 0, \"Dishes\": 1, \"Thumbs Up\": 0, \"Coins\": 0, \"Key\": 0, "
                            "\"Customer Time\": 300, \"Side Target Number\": 0, \"GP_NO\": ") +
-               std::to_string(gp) + ", \"Unlock Items\": [], \"Customers\": [{\"Order 1\": \"" + id + "\"}]}]";
+               std::to_string(gp) + ", \"Unlock Items\": [" + unlocks + "], \"Customers\": [{\"Order 1\": \"" + id +
+               "\"}]}]";
     };
     std::string s = "[[";
     for (int level = 0; level <= kPrathaLevel; ++level) {
         const char* order = level == kPrathaLevel ? "B2_2" : level == kFriesLevel ? "A3_3" : level == kPooriLevel ? "B2_1" : "A1";
         const int gp = level == kPrathaLevel || level == kFriesLevel ? 1 : level == kPooriLevel ? 3 : 0;
-        s += (level ? ", [" : "[") + job(order, gp) + "]";
+        s += (level ? ", [" : "[") + job(order, gp, level == kFriesLevel ? "7, 9" : "") + "]";
     }
     return s + "]]";
 }
