@@ -59,13 +59,6 @@ BLOCKS = [
                 ("D1_3", 121), ("B3_3", 127)],
      ["A1_2", "B1_2", "D1_2", "C1_2", "A2_2", "B2_2", "A3_2", "B3_2"]),
 ]
-# Dishes no kitchen can serve yet: their stoves, makers, machines, plates,
-# holders or glasses are not built. A level orders none of them while it has a
-# dish that can be served; a level whose every dish is here keeps its whole
-# list (its jobs cannot be won yet and stand in the player bot's
-# expected-failure table, tests/bot/ExpectedFailures.h). Take a dish out when
-# its kitchen serves it, regenerate, and remove the jobs the bot now wins.
-NOT_SERVABLE_YET = set()
 # Levels whose orders are drawn again (another draw of the same shape: the
 # customers, dishes per customer and targets stay), each with why.
 REDRAWN = {
@@ -128,23 +121,18 @@ CLOCK_PER_CUSTOMER = 25            # seconds of a clock job's clock per customer
 
 # ---------------------------------------------------------------- generator
 
-def servable_or_all(dishes):
-    """The dishes that can be served, or all of them when none can."""
-    served = [d for d in dishes if d not in NOT_SERVABLE_YET]
-    return served if served else list(dishes)
-
 def dishes_for(level):
     """The level's dish pool and the dishes it introduces (first in its block)."""
     for first, last, intro, kept in BLOCKS:
         if first <= level <= last:
-            pool = servable_or_all([d for d, at in intro if at <= level] + kept)
-            return pool, [d for d, at in intro if at == level and d in pool]
+            pool = [d for d, at in intro if at <= level] + kept
+            return pool, [d for d, at in intro if at == level]
     gp = kitchen(level)                 # 141-160: everything the kitchen ever served
     pool = []
     for first, last, intro, kept in BLOCKS:
         if kitchen(first) == gp:
             pool += [d for d, _ in intro] + kept
-    return sorted(set(servable_or_all(pool))), []
+    return sorted(set(pool)), []
 
 def run_of(level):
     """The first level of the level's run: its block, or 141 for the last twenty."""
@@ -249,8 +237,6 @@ def dish_counts(count, mean, most, rnd):
 def level_jobs(level, run, rnd):
     run.new_level()
     pool, new = dishes_for(level)
-    if not pool:
-        pool = ["A1"]                 # a block with no dish at all: burgers stand in
     step = block_step(level)          # how far into its run the level is
     most = 1 if step < 3 else 2 if step < 7 else 3
     # A pool of one plate kind is made on one open stove and one plate: a
@@ -290,7 +276,7 @@ def level_jobs(level, run, rnd):
 
 def bonus_jobs(rnd):
     """The bonus level: kitchen 0's dishes at the end of its run; no key."""
-    pool = sorted(set(servable_or_all([d for d, _ in BLOCKS[0][2]])))
+    pool = sorted({d for d, _ in BLOCKS[0][2]})
     run = Run()
     jobs = []
     for job in range(3):

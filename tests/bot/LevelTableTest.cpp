@@ -30,7 +30,6 @@
 #include "stations/Stove.h"
 #include "stations/TapMaker.h"
 #include "tests/bot/Career.h"
-#include "tests/bot/ExpectedFailures.h"
 #include "tests/bot/QuietLog.h"
 #include "tests/bot/ScratchDir.h"
 #include "tests/bot/Sight.h"
@@ -107,13 +106,6 @@ struct Shown {
     }
 };
 
-// A job the bot's table already knows cannot be won for want of this dish.
-bool listed(int level, int job, const std::string& id) {
-    for (const auto& e : bot::expectedFailures())
-        if (e.level == level && e.job == job && id == e.dish) return true;
-    return false;
-}
-
 std::vector<std::string> ordersOf(const json& rec) {
     std::vector<std::string> out;
     for (const auto& c : rec["Customers"])
@@ -139,7 +131,7 @@ TEST(ShippedLevelTable, EveryJobOrdersOnlyWhatItsKitchenShowsAtItsLevel) {
         std::set<std::string> checked;
         for (const auto& customer : ItemsEconomy::instance->levelDataList)
             for (const std::string& id : customer) {
-                if (!checked.insert(id).second || listed(j.level, j.job, id)) continue;
+                if (!checked.insert(id).second) continue;
                 EXPECT_EQ(kitchen.missingFor(id), "") << at << " (kitchen " << j.kitchen << ") orders " << id;
             }
         EXPECT_FALSE(checked.empty()) << at << " orders nothing";
@@ -271,10 +263,7 @@ TEST(ShippedLevelTable, DishesAreFirstOrderedWhereTheirHintsAreSent) {
     for (int level = kLastLevel; level >= 1; --level)
         for (const auto& rec : table[0][static_cast<size_t>(level)])
             for (const std::string& id : ordersOf(rec[0])) first[id] = level;
-    // The shawarma's add-on dishes wait for its plates.
-    const std::set<std::string> notOrderedYet = {"A2_3", "A3_3"};
     for (const auto& [id, level] : firstOn) {
-        if (notOrderedYet.count(id) && !first.count(id)) continue;
         EXPECT_EQ(first.count(id) ? first[id] : 0, level) << id;
     }
 }
