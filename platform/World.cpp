@@ -791,8 +791,7 @@ void World::keepWaiting(std::shared_ptr<RoutineState> st) {
     auto& queue = st->kind == WaitKind::Scaled ? scaledWaits_ : realWaits_;
     double due = st->beganAt + st->seconds;
     if (std::isnan(due)) due = std::numeric_limits<double>::infinity();   // never ready, as the test says
-    const unsigned long long seq = st->waitSeq;
-    queue.push(TimedWait{due, seq, std::move(st)});
+    queue.push(TimedWait{due, std::move(st)});
 }
 
 void World::fileWaiters() {

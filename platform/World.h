@@ -216,7 +216,6 @@ private:
     // resume in the order they began waiting.
     struct TimedWait {
         double due;
-        unsigned long long seq;
         std::shared_ptr<RoutineState> st;
     };
     // Waits on one clock in buckets of 1/64 s by due time: filing and taking
