@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <future>
 #include <iterator>
 #include <vector>
@@ -72,21 +71,17 @@ bool breaksAnywhere(uint32_t cp) {
 namespace {
 // The file named by KR_FONT_<key>, else the one matched, else the fallback.
 std::string chooseFont(const std::string& envKey, const std::string& pattern, const std::string& fallback,
-                       const std::function<std::string()>& match) {
+                       std::future<std::string>& match) {
     if (const char* env = std::getenv(("KR_FONT_" + envKey).c_str()); env && *env) {
         if (files::isFile(env)) return env;
         log::warn("font ", env, " from KR_FONT_", envKey, " is missing");
     }
-    std::string f = match();
+    std::string f = match.get();
     if (f.empty() && files::isFile(fallback)) f = fallback;
     if (f.empty()) log::warn("no font for '", pattern, "'");
     return f;
 }
 } // namespace
-
-std::string findFont(const std::string& envKey, const std::string& pattern, const std::string& fallback) {
-    return chooseFont(envKey, pattern, fallback, [&] { return fcMatch(pattern); });
-}
 
 FontFiles FontFiles::find() {
     struct Want { const char* key; const char* pattern; const char* fallback; };
@@ -102,7 +97,7 @@ FontFiles FontFiles::find() {
     for (const Want& w : wants) matched.push_back(std::async(std::launch::async, [p = std::string(w.pattern)] { return fcMatch(p); }));
     std::vector<std::string> chosen;
     for (size_t i = 0; i < std::size(wants); ++i)
-        chosen.push_back(chooseFont(wants[i].key, wants[i].pattern, wants[i].fallback, [&] { return matched[i].get(); }));
+        chosen.push_back(chooseFont(wants[i].key, wants[i].pattern, wants[i].fallback, matched[i]));
     FontFiles f;
     for (size_t i = 0; i + 1 < chosen.size(); ++i)
         if (!chosen[i].empty()) f.text.push_back(chosen[i]);

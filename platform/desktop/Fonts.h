@@ -15,10 +15,6 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace eng::desktop {
 
-// Locates an installed font through fontconfig; `fallback` when that fails.
-// KR_FONT_<KEY> in the environment (KEY: TEXT, CJK, THAI, EMOJI) overrides both.
-std::string findFont(const std::string& envKey, const std::string& pattern, const std::string& fallback);
-
 struct TextPicture {
     SDL_Texture* fill = nullptr;      // white glyphs, tinted when drawn
     SDL_Texture* outline = nullptr;   // white outline, larger by `outlinePx` on every side
@@ -29,7 +25,8 @@ struct TextPicture {
 
 // The text fonts in the order they are tried, and the emoji font (empty when
 // missing). Slow (fontconfig runs as a process per font): run it beside other
-// start-up work.
+// start-up work. Each font is located through fontconfig, else a known path;
+// KR_FONT_<KEY> in the environment (KEY: TEXT, CJK, THAI, EMOJI) overrides both.
 struct FontFiles {
     std::vector<std::string> text;
     std::string emoji;
