@@ -15,24 +15,30 @@ namespace {
 
 int mixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 
+// The mixer's functions we call, each looked up by its own name.
+#define KR_MIXER_FUNCTIONS(X) \
+    X(Mix_Init) \
+    X(Mix_Quit) \
+    X(Mix_OpenAudio) \
+    X(Mix_CloseAudio) \
+    X(Mix_AllocateChannels) \
+    X(Mix_LoadWAV) \
+    X(Mix_FreeChunk) \
+    X(Mix_PlayChannel) \
+    X(Mix_Volume) \
+    X(Mix_HaltChannel) \
+    X(Mix_LoadMUS) \
+    X(Mix_FreeMusic) \
+    X(Mix_PlayMusic) \
+    X(Mix_VolumeMusic) \
+    X(Mix_HaltMusic)
+
 // The mixer library and the codecs it loads (a dozen libraries) are loaded
 // with the audio device, on its thread, not when the process starts.
 struct MixerLibrary {
-    decltype(&::Mix_Init) Mix_Init = nullptr;
-    decltype(&::Mix_Quit) Mix_Quit = nullptr;
-    decltype(&::Mix_OpenAudio) Mix_OpenAudio = nullptr;
-    decltype(&::Mix_CloseAudio) Mix_CloseAudio = nullptr;
-    decltype(&::Mix_AllocateChannels) Mix_AllocateChannels = nullptr;
-    decltype(&::Mix_LoadWAV) Mix_LoadWAV = nullptr;
-    decltype(&::Mix_FreeChunk) Mix_FreeChunk = nullptr;
-    decltype(&::Mix_PlayChannel) Mix_PlayChannel = nullptr;
-    decltype(&::Mix_Volume) Mix_Volume = nullptr;
-    decltype(&::Mix_HaltChannel) Mix_HaltChannel = nullptr;
-    decltype(&::Mix_LoadMUS) Mix_LoadMUS = nullptr;
-    decltype(&::Mix_FreeMusic) Mix_FreeMusic = nullptr;
-    decltype(&::Mix_PlayMusic) Mix_PlayMusic = nullptr;
-    decltype(&::Mix_VolumeMusic) Mix_VolumeMusic = nullptr;
-    decltype(&::Mix_HaltMusic) Mix_HaltMusic = nullptr;
+#define KR_MIXER_FIELD(name) decltype(&::name) name = nullptr;
+    KR_MIXER_FUNCTIONS(KR_MIXER_FIELD)
+#undef KR_MIXER_FIELD
     bool loaded = false;
 
     MixerLibrary() {
@@ -48,21 +54,9 @@ struct MixerLibrary {
             fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
             if (!fn) { all = false; log::warn("no audio: the mixer library lacks ", name); }
         };
-        get(Mix_Init, "Mix_Init");
-        get(Mix_Quit, "Mix_Quit");
-        get(Mix_OpenAudio, "Mix_OpenAudio");
-        get(Mix_CloseAudio, "Mix_CloseAudio");
-        get(Mix_AllocateChannels, "Mix_AllocateChannels");
-        get(Mix_LoadWAV, "Mix_LoadWAV");
-        get(Mix_FreeChunk, "Mix_FreeChunk");
-        get(Mix_PlayChannel, "Mix_PlayChannel");
-        get(Mix_Volume, "Mix_Volume");
-        get(Mix_HaltChannel, "Mix_HaltChannel");
-        get(Mix_LoadMUS, "Mix_LoadMUS");
-        get(Mix_FreeMusic, "Mix_FreeMusic");
-        get(Mix_PlayMusic, "Mix_PlayMusic");
-        get(Mix_VolumeMusic, "Mix_VolumeMusic");
-        get(Mix_HaltMusic, "Mix_HaltMusic");
+#define KR_MIXER_GET(name) get(name, #name);
+        KR_MIXER_FUNCTIONS(KR_MIXER_GET)
+#undef KR_MIXER_GET
         loaded = all;
     }
 };
