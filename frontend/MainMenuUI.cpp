@@ -30,6 +30,23 @@ void popUpSound() { SoundManager::play(&SoundManager::popUpSound); }
 void popDownSound() { SoundManager::play(&SoundManager::popDownSound); }
 AdsManagerWrapper* ads() { return AdsManagerWrapper::Instance.get(); }
 
+// One on/off switch's look: [0] the on look and sprite, [1] the off ones.
+void showSwitch(bool on, const std::array<eng::Ref<Object>, 2>& looks, eng::Image* image,
+                const std::array<eng::Sprite, 2>& sprites) {
+    if (image) image->sprite = sprites[on ? 0 : 1];
+    shown::setShown(looks[0].get(), on);
+    shown::setShown(looks[1].get(), !on);
+}
+
+// Flips a stored switch (1 on, the default) and its look; returns whether it was on.
+bool flipSwitch(const std::string& key, const std::array<eng::Ref<Object>, 2>& looks, eng::Image* image,
+                const std::array<eng::Sprite, 2>& sprites) {
+    const bool on = Settings::getInt(key, 1) == 1;
+    Settings::setInt(key, on ? 0 : 1);
+    showSwitch(!on, looks, image, sprites);
+    return on;
+}
+
 void bannerPair() {
     if (!ads()) return;
     ads()->HideBannerAds();
@@ -69,12 +86,8 @@ void MainMenuUI::start() {
 }
 
 void MainMenuUI::switchLooks(bool soundOn, bool musicOn) {
-    if (sound) sound->sprite = soundImages[soundOn ? 0 : 1];
-    if (music) music->sprite = musicImages[musicOn ? 0 : 1];
-    setActive(soundOnOf[0], soundOn);
-    setActive(soundOnOf[1], !soundOn);
-    setActive(musicOnOf[0], musicOn);
-    setActive(musicOnOf[1], !musicOn);
+    showSwitch(soundOn, soundOnOf, sound.get(), soundImages);
+    showSwitch(musicOn, musicOnOf, music.get(), musicImages);
 }
 
 void MainMenuUI::update() {
@@ -179,20 +192,10 @@ void MainMenuUI::moveButtonsBack() {
     }
 }
 
-void MainMenuUI::clickOnToggleSound() {
-    const bool on = Settings::getInt(GameConstants::soundStatus, 1) == 1;
-    setActive(soundOnOf[1], on);
-    setActive(soundOnOf[0], !on);
-    Settings::setInt(GameConstants::soundStatus, on ? 0 : 1);
-    if (sound) sound->sprite = soundImages[on ? 1 : 0];
-}
+void MainMenuUI::clickOnToggleSound() { flipSwitch(GameConstants::soundStatus, soundOnOf, sound.get(), soundImages); }
 
 void MainMenuUI::clickOnToggleMusic() {
-    const bool on = Settings::getInt(GameConstants::musicStatus, 1) == 1;
-    setActive(musicOnOf[1], on);
-    setActive(musicOnOf[0], !on);
-    Settings::setInt(GameConstants::musicStatus, on ? 0 : 1);
-    if (music) music->sprite = musicImages[on ? 1 : 0];
+    const bool on = flipSwitch(GameConstants::musicStatus, musicOnOf, music.get(), musicImages);
     if (sounds()) {
         if (on) sounds()->stopMusic();
         else sounds()->playMusic();
