@@ -47,7 +47,7 @@ Object* fullScreen(const std::string& name, Object* parent, const std::string& s
     return o;
 }
 
-void buildSettings(MainMenuUI* ui, Object* screen, Object* dialogues, GDRPPopupCallbacks* popup) {
+void buildSettings(MainMenuUI* ui, Object* screen, Object* dialogues) {
     kit::button("SettingsButton", screen, {120, 980, 0}, {130, 130}, "settings", [ui] { ui->clickOnSettingsButton(); });
     Object* holder = kit::node("SettingsButtons", screen, {120, 980, 0}, {0, 0});
     ui->settingsButtons = holder;
@@ -85,7 +85,6 @@ void buildSettings(MainMenuUI* ui, Object* screen, Object* dialogues, GDRPPopupC
     kit::label(withdraw, "Text", {0, -40}, {1000, 200}, "Withdraw your consent to tracking and personalised ads?", 40);
     kit::captionButton(withdraw, "Yes", {-220, 180}, {360, 110}, "button_red", "Yes", [ui] { ui->OnSettingsYesClicked(); });
     kit::captionButton(withdraw, "No", {220, 180}, {360, 110}, "button_green", "No", [ui] { ui->OnSettingsNoClicked(); });
-    (void)popup;
 
     struct FoldButton { const char* name; const char* sprite; const char* caption; std::function<void()> click; };
     const FoldButton buttons[] = {
@@ -292,7 +291,7 @@ void buildMenuScene() {
     }
     AssetsLoadingScript::showTargetScreen = [] { if (LevelManager::instance) LevelManager::instance->showTargetScreen(); };
 
-    buildSettings(ui, menuScreen, dialogues, nullptr);
+    buildSettings(ui, menuScreen, dialogues);
     buildExitAndRate(ui, mm, dialogues);
 
     Object* chooser = buildLanguageChooser(ui, root);
