@@ -6,34 +6,20 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "AppRunner.h"
-#include "tests/platform/TempDir.h"
+#include "tests/desktop/WindowRun.h"
 
 using nlohmann::json;
 
 namespace {
 
-class DesktopFrontEnd : public ::testing::Test {
+class DesktopFrontEnd : public krtest::WindowRun {
 protected:
-    void SetUp() override {
-        display_ = krtest::XDisplay::name();
-        if (display_.empty()) GTEST_SKIP() << "no X display and no Xvfb";
-    }
-    int run(std::vector<std::string> args, double timeout = 60) {
-        args.insert(args.end(), {"--window", "960x540", "--userdir", dir_.path() + "/user", "--mute"});
-        return krtest::runApp(args, timeout, display_);
-    }
+    DesktopFrontEnd() : WindowRun(60) {}
     std::string script(const std::string& name, const std::string& steps) {
         const std::string path = dir_ / name;
         std::ofstream(path) << steps;
         return path;
     }
-    json state(const std::string& file) {
-        auto text = krtest::slurp(file);
-        return text.empty() ? json() : json::parse(text, nullptr, false);
-    }
-    std::string display_;
-    krtest::TempDir dir_;
 };
 
 // The first job, played as its tutorial points, then the level-end video.

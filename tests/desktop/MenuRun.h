@@ -13,19 +13,13 @@
 
 #include "platform/Clock.h"
 #include "platform/Settings.h"
-#include "tests/desktop/AppRunner.h"
-#include "tests/platform/TempDir.h"
+#include "tests/desktop/WindowRun.h"
 
 namespace krtest {
 
-class SeededMenuRun : public ::testing::Test {
+class SeededMenuRun : public WindowRun {
 protected:
     using Keys = std::map<std::string, int>;
-
-    void SetUp() override {
-        display_ = XDisplay::name();
-        if (display_.empty()) GTEST_SKIP() << "no X display and no Xvfb";
-    }
 
     // A player who won all of level 1 and one job of level 2, with the wheel
     // opened today; `extra` adds or overrides stored numbers.
@@ -74,13 +68,6 @@ protected:
                        "--screenshot", shot, "--after", std::to_string(after), "--dump-state", dump},
                       40, display_);
     }
-    static nlohmann::json state(const std::string& file) {
-        auto text = slurp(file);
-        return text.empty() ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
-    }
-
-    std::string display_;
-    TempDir dir_;
     int runs_ = 0;
 };
 

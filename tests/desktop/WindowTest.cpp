@@ -3,29 +3,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AppRunner.h"
-#include "tests/platform/TempDir.h"
+#include "tests/desktop/WindowRun.h"
 
 using krtest::Shot;
 using nlohmann::json;
 
 namespace {
 
-class DesktopWindow : public ::testing::Test {
+class DesktopWindow : public krtest::WindowRun {
 protected:
-    void SetUp() override {
-        display_ = krtest::XDisplay::name();
-        if (display_.empty()) GTEST_SKIP() << "no X display and no Xvfb";
-    }
-    // Runs the game in a 960x540 window with its own data folder.
-    int run(std::vector<std::string> args, double timeout = 30) {
-        args.insert(args.end(), {"--window", "960x540", "--userdir", dir_.path() + "/user", "--mute"});
-        return krtest::runApp(args, timeout, display_);
-    }
-    json state(const std::string& file) {
-        auto text = krtest::slurp(file);
-        return text.empty() ? json() : json::parse(text, nullptr, false);
-    }
     // Every picture the scene shows (not hidden under a later flat panel) is in
     // its place: a picture is never one flat colour. Returns how many were seen.
     int checkPictures(const Shot& s, const json& pictures) {
@@ -56,8 +42,6 @@ protected:
         }
         return seen;
     }
-    std::string display_;
-    krtest::TempDir dir_;
 };
 
 } // namespace
