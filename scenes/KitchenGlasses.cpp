@@ -30,17 +30,8 @@ using eng::Vec3;
 constexpr float kCounterY = 565;
 constexpr float kJugY = 548;   // the breakfast jugs stand at the counter's back, clear of the add-ons below
 
-std::vector<eng::Sprite> tiers(const std::string& art) { return {art, art + "_1", art + "_2"}; }
-
 // A ring beside a pourer, hidden until it pours.
-Object* ringTimer(Object* parent, Vec3 at) {
-    Object* t = pictureAt("Timer", parent, "timer", at + Vec3{50, -40, 0}, {26, 26}, false, false);
-    auto* fill = pictureAt("Fill", t, "timer_fill", at + Vec3{50, -40, 0}, {26, 26}, false)->getComponent<eng::Image>();
-    fill->filled = true;
-    fill->fillMethod = eng::FillMethod::Radial360;
-    fill->fillAmount = 0;
-    return t;
-}
+Object* timerBeside(Object* parent, Vec3 at) { return ringTimer(parent, at + Vec3{50, -40, 0}, {26, 26}); }
 
 // One manager of a kind per kitchen scene, beside the controller: the bakery
 // scene's kitchens 2 and 3 share it, and a hidden layout must not hide it.
@@ -90,7 +81,7 @@ P* pourer(Object* parent, const std::string& name, const std::string& art, Vec3 
     Object* home = eng::newObject("Rest", stand);
     home->setPosition(rest);
     p->positions = {home, home};
-    p->timer = ringTimer(stand, rest);
+    p->timer = timerBeside(stand, rest);
     p->poringImages = pictureAt("Stream", picture, art + "_stream", rest + Vec3{-30, 30, 0}, {14, 40}, false, false);
     p->spriteOfPouring = tiers(art + "_stream");
     p->upgradeImage = tiers(art);
@@ -107,7 +98,7 @@ void buildJuiceMachine(Object* layout, GameManager* gm) {
     Object* picture = pictureAt("Juicer", station, "juice_machine", machineAt, {110, 90}, false);
     machine->originalJuicer = picture;
     machine->upgradeImage = tiers("juice_machine");
-    machine->timer = ringTimer(station, machineAt + Vec3{-120, 0, 0});
+    machine->timer = timerBeside(station, machineAt + Vec3{-120, 0, 0});
     for (int i = 0; i < 3; ++i) {
         const Vec3 at{1080.0f + 70.0f * i, kCounterY, 0};
         // Shown from the start: a glass that read no key would vanish after its level.

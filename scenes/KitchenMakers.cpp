@@ -26,21 +26,10 @@ using namespace kit;
 namespace {
 
 using eng::Object;
-using eng::Sprite;
 using eng::Vec3;
 
-// Three pictures of one art name, tier 0 to 2.
-std::vector<Sprite> tiers(const std::string& art) { return {art, art + "_1", art + "_2"}; }
-
 // A ring timer beside a station, hidden until a batch runs.
-Object* ringTimer(Object* parent, Vec3 at) {
-    Object* t = pictureAt("Timer", parent, "timer", at + Vec3{58, -50, 0}, {26, 26}, false, false);
-    auto* fill = pictureAt("Fill", t, "timer_fill", at + Vec3{58, -50, 0}, {26, 26}, false)->getComponent<eng::Image>();
-    fill->filled = true;
-    fill->fillMethod = eng::FillMethod::Radial360;
-    fill->fillAmount = 0;
-    return t;
-}
+Object* timerBeside(Object* parent, Vec3 at) { return ringTimer(parent, at + Vec3{58, -50, 0}, {26, 26}); }
 
 // A product template: hidden under its station, cloned at its place.
 template <class P>
@@ -60,7 +49,7 @@ M* tapMaker(Object* layout, const std::string& name, const std::string& art, Vec
     auto* m = o->addComponent<M>();
     m->isClickable = true;
     m->upgradeImage = tiers(art);
-    m->timer = ringTimer(o, at);
+    m->timer = timerBeside(o, at);
     m->unlockParticles = pictureAt("UnlockParticles", o, "star", at + Vec3{0, -60, 0}, {60, 60}, false, false);
     return m;
 }
@@ -71,7 +60,7 @@ M* drinkMachine(Object* layout, const std::string& name, const std::string& art,
     Object* o = pictureAt(name, layout, art, at, {130, 130}, false);
     auto* m = o->addComponent<M>();
     m->upgradeImage = tiers(art);
-    m->timer = ringTimer(o, at);
+    m->timer = timerBeside(o, at);
     return m;
 }
 
@@ -225,7 +214,7 @@ void buildBakery(Object* layout, GameManager* gm) {
         auto* jug = jugObj->addComponent<WafleJuicer>();
         jug->gameManager = gm;
         jug->originalJuicer = jugObj;
-        jug->timer = ringTimer(jugObj, at);
+        jug->timer = timerBeside(jugObj, at);
         jug->poringImages = pictureAt("Batter", jugObj, "waffle_batter", at, {40, 40}, false, false);
         jug->spriteOfPouring = tiers("waffle_batter");
         jug->upgradeImage = tiers("waffle_iron");
@@ -250,7 +239,7 @@ void buildBakery(Object* layout, GameManager* gm) {
     auto* jug = jugObj->addComponent<CoffeeJuicer>();
     jug->gameManager = gm;
     jug->originalJuicer = jugObj;
-    jug->timer = ringTimer(jugObj, jugAt);
+    jug->timer = timerBeside(jugObj, jugAt);
     jug->poringImages = pictureAt("Stream", jugObj, "coffee_stream", jugAt + Vec3{-40, 40, 0}, {20, 60}, false, false);
     jug->spriteOfPouring = tiers("coffee_stream");
     jug->upgradeImage = tiers("coffee_jug");

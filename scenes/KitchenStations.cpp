@@ -53,12 +53,7 @@ S* stove(Object* layout, StoveManager* manager, const StoveLook& look, int numbe
     s->lockOfStove = pictureAt("Lock", o, "lock", at, {0.64f * h, 0.64f * h}, false, s->isLocked);
     const Vec3 timerAt = at + Vec3{0.41f * w, -0.47f * h, 0};
     const Vec2 timerSize{0.24f * h, 0.24f * h};
-    Object* timer = pictureAt("Timer", o, "timer", timerAt, timerSize, false, false);
-    auto* fill = pictureAt("Fill", timer, "timer_fill", timerAt, timerSize, false)->getComponent<eng::Image>();
-    fill->filled = true;
-    fill->fillMethod = eng::FillMethod::Radial360;
-    fill->fillAmount = 0;
-    s->timer = timer;
+    s->timer = ringTimer(o, timerAt, timerSize);
     s->counterImages = {"timer", "burn_timer"};
     s->counterChildImages = {"timer_fill", "fire_fill"};
     return s;

@@ -42,6 +42,17 @@ Object* pictureAt(const std::string& name, Object* parent, const std::string& sp
     return o;
 }
 
+Object* ringTimer(Object* parent, Vec3 at, Vec2 size) {
+    Object* t = pictureAt("Timer", parent, "timer", at, size, false, false);
+    auto* fill = pictureAt("Fill", t, "timer_fill", at, size, false)->getComponent<eng::Image>();
+    fill->filled = true;
+    fill->fillMethod = eng::FillMethod::Radial360;
+    fill->fillAmount = 0;
+    return t;
+}
+
+std::vector<eng::Sprite> tiers(const std::string& art) { return {art, art + "_1", art + "_2"}; }
+
 eng::Text* label(Object* parent, const std::string& name, Vec3 local, Vec2 size, const std::string& s, int fontSize,
                  bool visible) {
     auto* t = node(name, parent, local, size, visible)->addComponent<eng::Text>();

@@ -4,6 +4,7 @@
 // local to the parent except in pictureAt, which places in world space.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Ui.h"
 #include "platform/World.h"
@@ -21,6 +22,12 @@ eng::Object* pictureNode(const std::string& name, eng::Object* parent, eng::Vec3
 // A picture placed in world space (the counter's stations, plates and hints).
 eng::Object* pictureAt(const std::string& name, eng::Object* parent, const std::string& sprite, eng::Vec3 at,
                        eng::Vec2 size, bool tappable, bool visible = true);
+
+// A hidden ring timer at `at`: its frame and an empty radial fill as the first child.
+eng::Object* ringTimer(eng::Object* parent, eng::Vec3 at, eng::Vec2 size);
+
+// Three pictures of one art name, tier 0 to 2.
+std::vector<eng::Sprite> tiers(const std::string& art);
 
 eng::Text* label(eng::Object* parent, const std::string& name, eng::Vec3 local, eng::Vec2 size, const std::string& s,
                  int fontSize, bool visible = true);
