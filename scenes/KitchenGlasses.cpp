@@ -209,33 +209,34 @@ void buildTea(Object* layout, GameManager* gm) {
     gm->teamaker = tea;
 }
 
+// A breakfast jug at the counter's back and its three glasses, the first open;
+// the jug starts over that one.
+template <class P, class G>
+P* jugWithGlasses(Object* drinks, GameManager* gm, GlassHolderManager* glasses, std::vector<eng::Ref<G>>& row,
+                  const std::string& jugName, const std::string& glassName, const std::string& art, float jugX,
+                  float glassX) {
+    auto* jug = pourer<P>(drinks, jugName, art + "_jug", {jugX, kJugY, 0}, gm);
+    for (int i = 0; i < 3; ++i) {
+        auto* g = glassAt<G>(drinks, glassName + " " + std::to_string(i + 1), art + "_glass",
+                             {glassX + 60.0f * i, kCounterY, 0}, i, {50, 60});
+        g->glassHolderManager = glasses;
+        g->juicer = jug;
+        g->isLocked = i != 0;
+        row.push_back(g);
+    }
+    jug->glass = row[0]->gameObject();
+    return jug;
+}
+
 // Kitchen 3's breakfast drinks: the jugs on the counter beside their glasses,
 // in the group the controller shows from level 62.
 void buildBreakfastDrinks(Object* drinks, GameManager* gm) {
     GlassHolderManager* glasses = managerOf(gm, "GlassHolderManager", gm->glassHolderManager);
-    auto* juice = pourer<BreakFastJuicer>(drinks, "BreakFastJuicer", "breakfast_juice_jug", {1530, kJugY, 0}, gm);
-    for (int i = 0; i < 3; ++i) {
-        auto* g = glassAt<JuiceGlass>(drinks, "JuiceGlass " + std::to_string(i + 1), "breakfast_juice_glass",
-                                      {1340.0f + 60.0f * i, kCounterY, 0}, i, {50, 60});
-        g->glassHolderManager = glasses;
-        g->juicer = juice;
-        g->isLocked = i != 0;
-        glasses->juiceGlasses.push_back(g);
-    }
-    juice->glass = glasses->juiceGlasses[0]->gameObject();
-    gm->juicerBreakfast = juice;
-
-    auto* coffee = pourer<BreakFastCoffee>(drinks, "BreakFastCoffee", "breakfast_coffee_jug", {1630, kJugY, 0}, gm);
-    for (int i = 0; i < 3; ++i) {
-        auto* g = glassAt<CoffeeGlass>(drinks, "CoffeeGlass " + std::to_string(i + 1), "breakfast_coffee_glass",
-                                       {1720.0f + 60.0f * i, kCounterY, 0}, i, {50, 60});
-        g->glassHolderManager = glasses;
-        g->juicer = coffee;
-        g->isLocked = i != 0;
-        glasses->coffeeGlassesBreakfast.push_back(g);
-    }
-    coffee->glass = glasses->coffeeGlassesBreakfast[0]->gameObject();
-    gm->coffeeBreakfast = coffee;
+    gm->juicerBreakfast = jugWithGlasses<BreakFastJuicer>(drinks, gm, glasses, glasses->juiceGlasses, "BreakFastJuicer",
+                                                          "JuiceGlass", "breakfast_juice", 1530, 1340);
+    gm->coffeeBreakfast = jugWithGlasses<BreakFastCoffee>(drinks, gm, glasses, glasses->coffeeGlassesBreakfast,
+                                                          "BreakFastCoffee", "CoffeeGlass", "breakfast_coffee", 1630,
+                                                          1720);
 }
 
 // A locked glass stands hidden until its key opens and shows it.
