@@ -5,6 +5,7 @@
 // 2 pies and, for the bakery, cakes; kitchen 3 gol gappa and lassi: each row
 // where its maker stands.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "kitchen/GameManager.h"
@@ -29,9 +30,11 @@ constexpr float kCounterY = 565;     // the holders stand on the counter
 constexpr float kWaypointY = 625;    // products rise to here first
 constexpr float kSpacing = 80;
 
-// Three holders of a kind centred over `x`; number 0 is open.
-template <class H>
-std::vector<eng::Ref<H>> holderRow(Object* counter, const std::string& kindName, float x, float scale = 1) {
+// Three holders of a kind centred over `x`, routed by `manager` and added to
+// `into`; number 0 is open. Returns the new row.
+template <class H, class M>
+std::vector<eng::Ref<H>> holderRow(Object* counter, const std::string& kindName, float x, M* manager,
+                                   std::vector<eng::Ref<H>>& into) {
     std::vector<eng::Ref<H>> out;
     for (int i = 0; i < 3; ++i) {
         const Vec3 at{x + kSpacing * static_cast<float>(i - 1), kCounterY, 0};
@@ -44,8 +47,13 @@ std::vector<eng::Ref<H>> holderRow(Object* counter, const std::string& kindName,
         h->isLocked = i != 0;
         // A locked holder also starts taken: the Indian-dish routing reads `isFree` alone.
         h->isFree = i == 0;
-        h->scaleOfItem = scale;
+        h->scaleOfItem = 1;
         h->timeToReach = 0.3f;
+        if constexpr (std::is_same_v<M, DessertHolderManager>)
+            h->dessertHolderManager = manager;
+        else
+            h->indianDishesHolderManager = manager;
+        into.push_back(h);
         out.push_back(h);
     }
     return out;
@@ -78,50 +86,32 @@ void buildIndianDishHolders(Object* layout, GameManager* gm) {
     Object* counter = eng::newObject("Holders", layout);
     if (Tandoor* t = dishes->tandoor.get()) {
         dishes->nan = wireProduct<Nan>(t->productTemplate, gm, dishes, t);
-        for (auto& h : holderRow<NanHolder>(counter, "NanHolder", xOf(t))) {
-            h->indianDishesHolderManager = dishes;
-            dishes->nanHolder.push_back(h);
-        }
+        holderRow<NanHolder>(counter, "NanHolder", xOf(t), dishes, dishes->nanHolder);
     }
     // The hummus maker stands only where hummus is played; its holders with it.
     if (HummusMaking* m = dishes->hummus.get(); m && m->gameObject()->activeSelf()) {
         dishes->hummusInts = wireProduct<Hummus>(m->productTemplate, gm, dishes, m);
         // The hummus-maker card's count, not each holder's key, opens these.
         auto* unlock = eng::newObject("UnlockHummasHolder", counter)->addComponent<UnlockHummasHolder>();
-        for (auto& h : holderRow<HummusHolder>(counter, "HummusHolder", xOf(m))) {
-            h->indianDishesHolderManager = dishes;
-            dishes->hummusHolder.push_back(h);
+        for (auto& h : holderRow<HummusHolder>(counter, "HummusHolder", xOf(m), dishes, dishes->hummusHolder))
             unlock->hummerHolderOnTable.push_back(h->gameObject());
-        }
     }
     if (SugerCaneMachine* m = dishes->sugerCaneMachine.get()) {
         dishes->sugerCan_JuiceGlass = wireProduct<SugerCan_JuiceGlass>(m->glass, gm, dishes, nullptr, m);
-        for (auto& h : holderRow<GlassHolder_SugerCane>(counter, "GlassHolder_SugerCane", xOf(m))) {
-            h->indianDishesHolderManager = dishes;
-            dishes->holder_SugerCanes.push_back(h);
-        }
+        holderRow<GlassHolder_SugerCane>(counter, "GlassHolder_SugerCane", xOf(m), dishes, dishes->holder_SugerCanes);
     }
     if (CoffeeMachine* m = dishes->sugerCoffeeMachine.get()) {
         dishes->coffeeCup = wireProduct<CoffeeCup>(m->glass, gm, dishes, nullptr, m);
-        for (auto& h : holderRow<CoffeeHolder>(counter, "CoffeeHolder", xOf(m))) {
-            h->indianDishesHolderManager = dishes;
-            dishes->holder_Coffee.push_back(h);
-        }
+        holderRow<CoffeeHolder>(counter, "CoffeeHolder", xOf(m), dishes, dishes->holder_Coffee);
     }
     if (GolGappyMaker* m = dishes->golGappyMaker.get()) {
         dishes->golGappy_Script = wireProduct<GolGappy>(m->productTemplate, gm, dishes, m);
         dishes->golGappy = m->productTemplate;
-        for (auto& h : holderRow<GolGappyHolder>(counter, "GolGappyHolder", xOf(m))) {
-            h->indianDishesHolderManager = dishes;
-            dishes->golGappyHolders.push_back(h);
-        }
+        holderRow<GolGappyHolder>(counter, "GolGappyHolder", xOf(m), dishes, dishes->golGappyHolders);
     }
     if (Chatti_Lassi* m = dishes->chatti_Lassi.get()) {
         dishes->glass_Lassi = wireProduct<Glass_Lassi>(m->glass, gm, dishes, nullptr, m);
-        for (auto& h : holderRow<GlassHolder_Lassi>(counter, "GlassHolder_Lassi", xOf(m))) {
-            h->indianDishesHolderManager = dishes;
-            dishes->glassHolder_Lassi.push_back(h);
-        }
+        holderRow<GlassHolder_Lassi>(counter, "GlassHolder_Lassi", xOf(m), dishes, dishes->glassHolder_Lassi);
     }
 }
 
@@ -133,17 +123,11 @@ void buildDessertHolders(Object* layout, GameManager* gm) {
     Object* counter = eng::newObject("Holders", layout);
     if (PieMaker* m = gm->pieMaker.get()) {
         desserts->pie = wireProduct<Pie>(m->productTemplate, gm, nullptr, m);
-        for (auto& h : holderRow<PieHolder>(counter, "PieHolder", xOf(m))) {
-            h->dessertHolderManager = desserts;
-            desserts->pieHolders.push_back(h);
-        }
+        holderRow<PieHolder>(counter, "PieHolder", xOf(m), desserts, desserts->pieHolders);
     }
     if (CakeMaker* m = gm->cakeMaker.get()) {
         desserts->cake = wireProduct<Cake>(m->productTemplate, gm, nullptr, m);
-        for (auto& h : holderRow<CakeHolder>(counter, "CakeHolder", xOf(m))) {
-            h->dessertHolderManager = desserts;
-            desserts->cakeHolders.push_back(h);
-        }
+        holderRow<CakeHolder>(counter, "CakeHolder", xOf(m), desserts, desserts->cakeHolders);
     }
 }
 
