@@ -160,13 +160,8 @@ void checkHolders(GameManager* gm) {
 void buildHolders(KitchenBuild& kitchen) {
     GameManager* gm = kitchen.gameManager;
     if (!gm) return;
-    auto built = [&kitchen](int k) {
-        return kitchen.sceneName == kitchenSceneFor(k) && kitchen.layouts[static_cast<size_t>(k)] && kitchen.plan.builds(k)
-                   ? kitchen.layouts[static_cast<size_t>(k)]
-                   : nullptr;
-    };
-    if (Object* l = built(1)) buildIndianDishHolders(l, gm);
-    if (Object* l = built(2)) buildDessertHolders(l, gm);
-    if (Object* l = built(3)) buildIndianDishHolders(l, gm);
+    if (Object* l = kitchen.builtLayout(1)) buildIndianDishHolders(l, gm);
+    if (Object* l = kitchen.builtLayout(2)) buildDessertHolders(l, gm);
+    if (Object* l = kitchen.builtLayout(3)) buildIndianDishHolders(l, gm);
     checkHolders(gm);
 }

@@ -311,8 +311,7 @@ void buildMakers(KitchenBuild& kitchen) {
     if (!gm) return;
     const bool byLevel = kitchen.plan.unlocksByLevel();
     if (Object* l = kitchen.layoutOf(DishSet::Set2)) buildTandoorAndCane(l, gm, byLevel);
-    if (kitchen.sceneName == kitchenSceneFor(1) && kitchen.layouts[1] && kitchen.plan.builds(1))
-        buildHummusMaker(kitchen.layouts[1], gm, kitchen.layoutOf(DishSet::Set3) != nullptr);
+    if (Object* l = kitchen.builtLayout(1)) buildHummusMaker(l, gm, kitchen.layoutOf(DishSet::Set3) != nullptr);
     if (Object* l = kitchen.layoutOf(DishSet::Set3)) buildCoffeeAndFries(l, gm);
     if (Object* l = kitchen.layoutOf(DishSet::Set0)) buildPieAndSoda(l, gm);
     if (Object* l = kitchen.layoutOf(DishSet::Bakery)) buildBakery(l, gm);

@@ -194,11 +194,12 @@ int kitchenOf(DishSet set) {
     return -1;
 }
 
-eng::Object* KitchenBuild::layoutOf(DishSet set) const {
-    const int k = kitchenOf(set);
-    if (k < 0 || sceneName != kitchenSceneFor(k) || !plan.builds(k) || !plan.plays(set)) return nullptr;
+eng::Object* KitchenBuild::builtLayout(int k) const {
+    if (k < 0 || k > 3 || sceneName != kitchenSceneFor(k) || !plan.builds(k)) return nullptr;
     return layouts[static_cast<size_t>(k)];
 }
+
+eng::Object* KitchenBuild::layoutOf(DishSet set) const { return plan.plays(set) ? builtLayout(kitchenOf(set)) : nullptr; }
 
 namespace {
 

@@ -18,6 +18,8 @@ struct KitchenBuild {
     eng::Object* dialogues = nullptr;         // the group of the in-play dialogues
     KitchenPlan plan;                         // what the loaded level plays
 
+    // The layout of a kitchen number when this scene builds it for the level, else null.
+    eng::Object* builtLayout(int k) const;
     // The layout the set stands in when this scene builds it for the level, else null.
     eng::Object* layoutOf(DishSet set) const;
 };
