@@ -54,7 +54,6 @@ class JalaibiPlate : public eng::Behaviour<JalaibiPlate, DishPlate> {
 public:
     bool isAdOn1Added = false;
 
-    void autoServePowerUpisActive() override { Plate::autoServePowerUpisActive(); }
     void doFreePlates() override { resetThenFree(); }
 
     bool canAdOnAdded() const { return slotFree(isAdOn1Added); }

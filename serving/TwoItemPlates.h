@@ -37,7 +37,6 @@ public:
     bool isAdOn2Added = false;
     bool isKababPlaced = false;
 
-    void autoServePowerUpisActive() override { Plate::autoServePowerUpisActive(); }
     void placeKabab(eng::Object* item);
     bool canAdOnAdded() const { return isKababPlaced && slotFree(isAdOn2Added); }
     bool canAd_AdOnOf3() const { return isKababPlaced && slotFree(isAdOn3Added); }
@@ -59,7 +58,6 @@ public:
     bool isBreadPlaced = false;
     bool isMeatPlaced = false;
 
-    void autoServePowerUpisActive() override { Plate::autoServePowerUpisActive(); }
     void doFreePlates() override { resetThenFree(); }
     // Bread or meat, told apart by the item's tag.
     void placeItem(eng::Object* item) override;
@@ -85,7 +83,6 @@ public:
     bool isMeatPlaced = false;
     bool isMandiSaledPlaced = false;  // the salad
 
-    void autoServePowerUpisActive() override { Plate::autoServePowerUpisActive(); }
     // Rice or meat, told apart by the item's tag.
     void placeItem(eng::Object* item) override;
     bool readyToServe() const override { return isMainItemPlaced && isMeatPlaced; }
