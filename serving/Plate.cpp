@@ -94,6 +94,15 @@ void Plate::placeMainItem(eng::Object* item) {
     scalePlate(item);
 }
 
+void Plate::placeOtherItem(bool& placed, const char* step, eng::Object* item, const Laying& how) {
+    if (!item) return;
+    if (auto* s = sound()) s->itemTapSound(1);
+    sendTutorialStep(step);
+    placed = true;
+    layItem(item, how);
+    scalePlate(item);
+}
+
 void Plate::layItem(eng::Object* item, const Laying& how) {
     auto* cooked = item->getComponent<CookingItem>();
     eng::Object* firstChild = item->childCount() > 0 ? item->child(0) : nullptr;

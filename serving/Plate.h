@@ -131,6 +131,8 @@ protected:
         eng::Vec3 scale{1, 1, 1};
     };
     void layItem(eng::Object* item, const Laying& how);
+    // A dish's other cooked item: its own flag and tutorial step, laid as asked.
+    void placeOtherItem(bool& placed, const char* step, eng::Object* item, const Laying& how);
     // Called first in every recompute.
     virtual void beforeRecompute() {}
     void putAddOn(eng::Object* item);

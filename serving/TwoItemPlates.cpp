@@ -35,14 +35,7 @@ const PlateKind& MandiPlate::kind() const { return PlateKinds::Mandi; }
 
 // --- poori
 
-void PooriPlate::placeBhaji(eng::Object* item) {
-    if (!item) return;
-    itemTapSound();
-    sendStep("B1_1");
-    isBhajiPlaced = true;
-    layItem(item, {});
-    scalePlate(item);
-}
+void PooriPlate::placeBhaji(eng::Object* item) { placeOtherItem(isBhajiPlaced, "B1_1", item, {}); }
 
 void PooriPlate::beforeRecompute() {
     GameManager* gm = plateManager ? plateManager->gameManager.get() : nullptr;
@@ -62,14 +55,7 @@ void PooriPlate::adAdOn3(eng::Object* item) {
 
 // --- pratha
 
-void PrathaPlate::placeKabab(eng::Object* item) {
-    if (!item) return;
-    itemTapSound();
-    sendStep("B1_2");
-    isKababPlaced = true;
-    layItem(item, {});
-    scalePlate(item);
-}
+void PrathaPlate::placeKabab(eng::Object* item) { placeOtherItem(isKababPlaced, "B1_2", item, {}); }
 
 // --- shawarma
 
@@ -98,14 +84,5 @@ void MandiPlate::placeItem(eng::Object* item) {
     if (!item) return;
     const bool meat = item->tag == "mandiMeat";
     if (!meat && item->tag != "mandiRice") return;
-    itemTapSound();
-    if (meat) {
-        sendStep("B1_3");
-        isMeatPlaced = true;
-    } else {
-        isMainItemPlaced = true;
-        sendStep("B1_3");
-    }
-    layItem(item, {.pictureOnChild = true, .movesChild = false});
-    scalePlate(item);
+    placeOtherItem(meat ? isMeatPlaced : isMainItemPlaced, "B1_3", item, {.pictureOnChild = true, .movesChild = false});
 }
