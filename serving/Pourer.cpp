@@ -61,41 +61,29 @@ void Pourer::pourInto(Object* glassObj) {
     eng::Ref<Object> target = glassObj;
     eng::Ref<Pourer> self = this;
     Object* jug = originalJuicer.get();
-    switch (row().leadIn) {
-    case PourLeadIn::None:
+    // Without a lead-in, or a jug to move, the stream starts at once.
+    if (row().leadIn == PourLeadIn::None || !jug) {
         startStream(target);
-        break;
-    case PourLeadIn::Scale: {
-        if (!jug) {
-            startStream(target);
-            break;
-        }
-        eng::Ref<Object> jugRef = jug;
+        return;
+    }
+    eng::Ref<Object> jugRef = jug;
+    if (row().leadIn == PourLeadIn::Scale) {
         eng::tween::scaleTo(jug, 1.0f, 0.1).onComplete([self, jugRef, target] {
             if (!self || !jugRef) return;
             eng::tween::scaleTo(jugRef.get(), 1.0f, 0.3).onComplete([self, target] {
                 if (self) self->startStream(target);
             });
         });
-        break;
+        return;
     }
-    case PourLeadIn::MoveTilt: {
-        if (!jug) {
-            startStream(target);
-            break;
-        }
-        eng::Ref<Object> jugRef = jug;
-        const Vec3 at = g->positionOfJug ? g->positionOfJug->position() : jug->position();
-        const float tilt = row().tilt;
-        eng::tween::moveTo(jug, at, 0.3).onComplete([self, jugRef, target, tilt] {
-            if (!self || !jugRef) return;
-            eng::tween::rotateTo(jugRef.get(), tilt, 0.1).onComplete([self, target] {
-                if (self) self->startStream(target);
-            });
+    const Vec3 at = g->positionOfJug ? g->positionOfJug->position() : jug->position();
+    const float tilt = row().tilt;
+    eng::tween::moveTo(jug, at, 0.3).onComplete([self, jugRef, target, tilt] {
+        if (!self || !jugRef) return;
+        eng::tween::rotateTo(jugRef.get(), tilt, 0.1).onComplete([self, target] {
+            if (self) self->startStream(target);
         });
-        break;
-    }
-    }
+    });
 }
 
 Object* Pourer::streamFor(const Object* glassObj) const {
