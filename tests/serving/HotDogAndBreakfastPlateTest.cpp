@@ -55,15 +55,8 @@ protected:
 
     // An add-on clone as a station hands it over.
     template <class Member>
-    Object* addOn(const char* name, int price = 3, const std::string& tag = "") {
-        BuildScope b;
-        Object* o = newObject(name, counter);
-        o->tag = tag;
-        o->addComponent<Image>();
-        auto* part = o->addComponent<Member>();
-        part->nameOfItem = name;
-        part->priceOfItem = price;
-        return o;
+    Object* addOn(const char* name, int price = 3, const char* tag = "") {
+        return servingtest::addOn<Member>(counter, name, price, tag);
     }
 
     template <class Store>
