@@ -7,9 +7,9 @@
 
 class EggPlate : public BreakfastPlate<EggPlate> {
 public:
-    bool canAdOnAdded() const { return isMainItemPlaced && !isAdOn1Added && !isInFlight(); }
-    bool canAdOn2Added() const { return isMainItemPlaced && !isAdOn2Added && !isInFlight(); }
-    bool canAd_AdOnOf1() const { return isMainItemPlaced && !isAdOn3Added && !isInFlight(); }
+    bool canAdOnAdded() const { return slotFree(isAdOn1Added); }
+    bool canAdOn2Added() const { return slotFree(isAdOn2Added); }
+    bool canAd_AdOnOf1() const { return slotFree(isAdOn3Added); }
     void adAdOn1(eng::Object* item) { addToSlot(isAdOn1Added, item); }
     void adAdOn2(eng::Object* item) { addToSlot(isAdOn2Added, item); }
     void adAdOn3(eng::Object* item) { addToSlot(isAdOn3Added, item); }

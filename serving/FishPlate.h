@@ -14,8 +14,8 @@ public:
 
     void doFreePlates() override { resetThenFree(); }
 
-    bool canAdOnAdded() const { return isMainItemPlaced && !isAdOn2Added && !isInFlight(); }
-    bool canAd_AdOnOf2() const { return isMainItemPlaced && !isAdOn3Added && !isInFlight(); }
+    bool canAdOnAdded() const { return slotFree(isAdOn2Added); }
+    bool canAd_AdOnOf2() const { return slotFree(isAdOn3Added); }
     void adAdOn2(eng::Object* item) { addToSlot(isAdOn2Added, item); }
     void adAdOn3(eng::Object* item) { addToSlot(isAdOn3Added, item); }
 

@@ -8,7 +8,7 @@
 
 class PanCakePlate : public BreakfastPlate<PanCakePlate> {
 public:
-    bool takesTopping() const { return isMainItemPlaced && !isAdOn4Added && !isInFlight(); }
+    bool takesTopping() const { return slotFree(isAdOn4Added); }
     void commonThings(eng::Object* item) { putAddOn(item); }
 
 protected:

@@ -13,13 +13,13 @@ public:
     void doFreePlates() override { resetThenFree(); }
 
     bool canAdOnAdded() const { return !isAdOn1Added && isMainItemPlaced && !isInFlight(); }
-    bool canAd_AdOnOf1() const { return isMainItemPlaced && !isAdOn3Added && !isInFlight(); }
+    bool canAd_AdOnOf1() const { return slotFree(isAdOn3Added); }
     void adAdOn1(eng::Object* item) { addToSlot(isAdOn1Added, item); }
     void adAdOn3(eng::Object* item) { addToSlot(isAdOn3Added, item); }
     void commonThings(eng::Object* item) { putAddOn(item); }
 
     // The burger takes a bun only before its tomato.
-    bool takesBun() const { return isMainItemPlaced && !isAdOn1Added && !isInFlight(); }
+    bool takesBun() const { return slotFree(isAdOn1Added); }
 
 protected:
     const PlateKind& kind() const override;
